@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool haveDisplay()
+{
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa && *qpa) return true;
+    return (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
+           (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "Duvaro Rozeze needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set).\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Duvaro Rozeze"));
+    QMainWindow w;
+    w.setWindowTitle(QStringLiteral("Duvaro Rozeze"));
+    w.resize(1024, 719);
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,37 @@
+# duvaro_library(<target> [DIR <folder>] LIBS <libs...>)
+# One static library from the .cpp/.h files of one folder (not its subfolders).
+# New files are picked up at the next build without editing this list.
+function(duvaro_library target)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/resources\\.qrc$")
+  if(srcs MATCHES "\\.cpp")
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    # A folder whose code has not been written yet still gives a target to link.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
+# duvaro_test(<name> [GUI] LIBS <libs...>)
+# One GoogleTest binary from tests/<folder>/*.cpp; GUI suites get a QApplication.
+function(duvaro_test name)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${srcs})
+  if(ARG_GUI)
+    target_link_libraries(test_${name} PRIVATE test_main_gui ${ARG_LIBS})
+  else()
+    target_link_libraries(test_${name} PRIVATE test_main_core ${ARG_LIBS})
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,33 @@
+#pragma once
+// Folders the program reads and writes, and the one way it writes a user's file:
+// a temporary file renamed into place, so a crash or a full disk never leaves half a file.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+struct Folders {
+    // The folder that holds the executable (PumpData.xml, TankData.xml and the help folder lie there).
+    static QString ProgramFolder();
+    // The pictures' folder: "resources" inside the program folder.
+    static QString ResourcesFolder();
+    // The user's preferences folder (XDG config home); created on first use.
+    static QString PreferencesFolder();
+    // The user's desktop folder (starting place of the save dialog).
+    static QString DesktopFolder();
+
+    // Test seams: point the program or preferences folder elsewhere; empty restores the default.
+    static void SetProgramFolder(const QString& path);
+    static void SetPreferencesFolder(const QString& path);
+};
+
+// Reads a whole file. False with a reason in error when it cannot.
+bool ReadFile(const QString& path, QByteArray& contents, QString* error = nullptr);
+
+// Writes a whole file through a temporary file and a rename. On failure the old
+// file is untouched, false is answered and error says why.
+bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* error = nullptr);
+
+bool FileExists(const QString& path);
+
+} // namespace platform

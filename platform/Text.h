@@ -1,0 +1,30 @@
+#pragma once
+// The program's one set of text semantics: number reading and writing that
+// ignores the user's locale, the saturating number-to-Integer store, and the
+// single text comparison (case-insensitive) used for every name in the program.
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+// Value of the leading decimal number of a text ("12.5 ft" -> 12.5, "1/8" -> 1,
+// "abc" -> 0, "" -> 0). Accepts an optional sign, digits, one point and an
+// exponent. Never looks at the locale.
+double Val(const QString& text);
+
+// Stores a computed value into an Integer: fraction dropped toward zero,
+// saturated at the Integer range, NaN gives 0.
+int32_t CInt(double value);
+
+// Shortest text that reads back to the same double, fixed notation ("0.1", "150",
+// "-2.5"); NaN and infinities are written "NaN", "INF", "-INF".
+QString Str(double value);
+// The same for a Single: shortest text that reads back to the same float.
+QString StrF(float value);
+
+// The program's one text comparison: letter case is ignored.
+bool TextEquals(const QString& a, const QString& b);
+// Position (from 1) of find in text searching from position start (from 1); 0 when absent.
+int InStr(int start, const QString& text, const QString& find);
+
+} // namespace platform
