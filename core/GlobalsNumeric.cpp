@@ -1,6 +1,9 @@
 // Numeric and unit helpers of the Globals module.
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
+#include "platform/Text.h"
+
+#include <cmath>
 
 namespace Globals {
 
@@ -45,6 +48,121 @@ float UnitConvert(float value, int32_t fromUnit, int32_t toUnit)
         result = static_cast<float>(r);
     });
     return result;
+}
+
+namespace {
+
+// Adds one unit in the last digit of text, carrying leftwards through nines and
+// into the integer part; a sign or any other non-digit stops the walk and the
+// carry becomes a new leading "1" there ("-9.9" -> "-10.0", ".96" -> "1.0").
+void carryIntoLastDigit(QString& text)
+{
+    int i = int(text.size()) - 1;
+    while (i >= 0) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            --i;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        if (c != QLatin1Char('9')) {
+            text[i] = QChar(c.unicode() + 1);
+            return;
+        }
+        text[i] = QLatin1Char('0');
+        --i;
+    }
+    text.insert(i + 1, QLatin1Char('1'));
+}
+
+} // namespace
+
+QString FormatDecimal(const QString& s, int32_t places)
+{
+    QString result;
+    Guarded("Global-FormatDecimal", [&](int& checkpoint) {
+        if (places <= 0) {
+            // Halfway values go away from zero, as the digit rounding below does.
+            result = platform::Str(std::round(platform::Val(s)));
+            return;
+        }
+        const qsizetype p = s.indexOf(QLatin1Char('.'));
+        if (p < 0) {
+            result = s + QLatin1Char('.') + QString(places, QLatin1Char('0'));
+            return;
+        }
+        checkpoint = 1;
+        const QString integerPart = s.left(p);
+        const QString fraction = s.mid(p + 1);
+        const QString kept = fraction.left(places);
+        const QString rest = fraction.mid(places);
+        checkpoint = 2;
+        const double next = rest.isEmpty() ? 0.0 : platform::Val(rest.left(1));
+        result = integerPart + QLatin1Char('.') + kept;
+        if (next >= 5 && !kept.isEmpty()) carryIntoLastDigit(result);
+    });
+    return result;
+}
+
+float StringDivision(const QString& s)
+{
+    float result = 0.0f;
+    Guarded("Global-StringDivision", [&](int&) {
+        const qsizetype p = s.indexOf(QLatin1Char('/'));
+        if (p < 0) {
+            result = static_cast<float>(platform::Val(s));
+            return;
+        }
+        const float a = static_cast<float>(platform::Val(s.left(p)));
+        const float b = static_cast<float>(platform::Val(s.mid(p + 1)));
+        // A zero denominator follows IEEE 754: infinite, or NaN for 0/0.
+        result = static_cast<float>(double(a) / double(b));
+    });
+    return result;
+}
+
+// The floor is kept in double so that values beyond the Integer range and
+// non-finite values flow on unchanged instead of saturating.
+float HalfRound(float x)
+{
+    const double i = std::floor(double(x));
+    const double f = double(x) - i;
+    if (f < 0.25) return static_cast<float>(i);
+    if (f < 0.75) return static_cast<float>(i + 0.5);
+    return static_cast<float>(i + 1);
+}
+
+float HalfCeil(float x)
+{
+    const double i = std::floor(double(x));
+    const double f = double(x) - i;
+    if (f == 0) return static_cast<float>(i);
+    if (f > 0 && f <= 0.5) return static_cast<float>(i + 0.5);
+    return static_cast<float>(i + 1);
+}
+
+float HalfFloor(float x)
+{
+    const double i = std::floor(double(x));
+    const double f = double(x) - i;
+    if (f < 0.5) return static_cast<float>(i);
+    return static_cast<float>(i + 0.5);
+}
+
+bool FPop(const QString& op, float a, float b, int32_t digits)
+{
+    // Each side goes to the nearest whole step: dropping the fraction would put
+    // 2.1 (held as 2.0999999) one tenth below 2.1.
+    const double scale = 10.0 * digits;
+    const int32_t ia = platform::CInt(std::round(double(a) * scale));
+    const int32_t ib = platform::CInt(std::round(double(b) * scale));
+    if (op == QLatin1String("=")) return ia == ib;
+    if (op == QLatin1String("<")) return ia < ib;
+    if (op == QLatin1String(">")) return ia > ib;
+    if (op == QLatin1String("<=")) return ia <= ib;
+    if (op == QLatin1String(">=")) return ia >= ib;
+    if (op == QLatin1String("<>")) return ia != ib;
+    return false;
 }
 
 } // namespace Globals
