@@ -13,11 +13,22 @@ public:
     virtual QString List(int row) const = 0;
 };
 
-class StringRows : public PopupRows {
+// A pop-up menu whose rows the model fills (pipe classes, sizes).
+class EditablePopupRows : public PopupRows {
+public:
+    virtual void DeleteAllRows() = 0;
+    // Appends one row per text, in order.
+    virtual void AddRows(const QStringList& rows) = 0;
+};
+
+class StringRows : public EditablePopupRows {
 public:
     explicit StringRows(QStringList rows = {}) : rows_(std::move(rows)) {}
     int ListCount() const override { return int(rows_.size()); }
     QString List(int row) const override { return rows_.value(row); }
+    void DeleteAllRows() override { rows_.clear(); }
+    void AddRows(const QStringList& rows) override { rows_.append(rows); }
+    const QStringList& Rows() const { return rows_; }
 
 private:
     QStringList rows_;
