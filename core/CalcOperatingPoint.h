@@ -1,0 +1,31 @@
+#pragma once
+// The design point of the open design: orifice and zone counts, pipe inside
+// diameters, lateral and zone flows, every head loss, velocities, volumes and
+// the total dynamic head, written into the design record.
+#include "core/CalcHost.h"
+
+class SystemType;
+class PipeClassType;
+
+namespace Hydraulics {
+
+// Steps 1 to 8 of the calculation: every result of the host's mode into sys.
+// Inside diameters come from pipes (the program's catalogue); with no catalogue
+// the diameters already held in sys are used.
+void CalcDesignPoint(SystemType& sys, float hw, bool pressurized, const PipeClassType* pipes);
+
+// True when a pipe run that carries flow has no inside diameter: its loss,
+// velocity and volume are then 0 and the design must not be charted.
+bool MissingPipeDiameter(const SystemType& sys, bool pressurized);
+
+// The result checks: levels of warning rows 10 to 20 and whether the design may
+// be charted, then the badges are shown.
+void Check_Calculations(const SystemType& sys, CalcHost& host);
+
+// The whole calculation on Globals::SysVal with Globals::PipeData, then the
+// result checks and the host's closing calls. Failures go to the error report.
+void Calc_OperatingPoint(CalcHost& host);
+// The same on a given record and catalogue.
+void Calc_OperatingPoint(SystemType& sys, const PipeClassType* pipes, CalcHost& host);
+
+} // namespace Hydraulics
