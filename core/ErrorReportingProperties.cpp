@@ -1,5 +1,7 @@
 #include "core/ErrorReportingProperties.h"
 
+#include "core/ErrorReportText.h"
+
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
@@ -64,14 +66,20 @@ void ErrorReport_Show()
         showHandler()();
         return;
     }
-    // No report window yet (tests, or a failure before the windows exist).
-    QString text = QStringLiteral("Error %1 (%2) in %3 at %4: %5")
-                       .arg(ErrorReport_Err ? ErrorReport_Err->ErrorNumber : 0)
-                       .arg(ErrorReport_Err ? ErrorReport_ErrorType() : QStringLiteral("none"))
-                       .arg(ErrorReport_Module)
-                       .arg(ErrorReport_Spot)
-                       .arg(ErrorReport_Err ? ErrorReport_Err->Message : QString());
+    // No report window yet (tests, or a failure before the windows exist): the
+    // report text goes to a message box.
+    QString text = QStringLiteral("An error was reported, but no exception was recorded.");
+    if (ErrorReport_Err) {
+        text = ErrorReportText::CreateReport(ErrorReportText::CurrentEnvironment());
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     platform::Dialogs().messageBox(text, nullptr);
+}
+
+void ErrorReport_Unhandled()
+{
+    ErrorReport_Err = std::make_shared<RuntimeException>(QStringLiteral("UnHandled Exception"), 9999);
+    ErrorReport_Show();
 }
 
 int ErrorReport_ErrNum() { return recorded().ErrorNumber; }

@@ -29,6 +29,10 @@ void ErrorReport_Show();
 // The window layer installs the real window here; until then the report goes to the dialogs service.
 void SetShowHandler(std::function<void()> handler);
 
+// An exception that no guarded routine caught: error 9999 "UnHandled Exception",
+// checkpoint and location left from any earlier record, then the report.
+void ErrorReport_Unhandled();
+
 // Read-only properties; throw NilObjectException when no exception is recorded.
 int ErrorReport_ErrNum();
 QString ErrorReport_ErrMess();
