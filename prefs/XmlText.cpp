@@ -1,0 +1,155 @@
+#include "prefs/XmlText.h"
+
+#include "core/Globals.h"
+#include "platform/XmlDocument.h"
+
+#include <QFile>
+#include <sstream>
+
+namespace prefs {
+
+namespace {
+QString escapeWith(const QString& value, bool attribute)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"':
+            if (attribute) out += QLatin1String("&quot;");
+            else out += c;
+            break;
+        default:
+            // Line ends and control characters would be changed by the parser.
+            if (u < 0x20 && (attribute || (u != '\t' && u != '\n')))
+                out += QStringLiteral("&#%1;").arg(int(u));
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+bool decodeReference(const QString& ref, QString& out)
+{
+    if (ref == QLatin1String("amp")) { out += QLatin1Char('&'); return true; }
+    if (ref == QLatin1String("lt")) { out += QLatin1Char('<'); return true; }
+    if (ref == QLatin1String("gt")) { out += QLatin1Char('>'); return true; }
+    if (ref == QLatin1String("quot")) { out += QLatin1Char('"'); return true; }
+    if (ref == QLatin1String("apos")) { out += QLatin1Char('\''); return true; }
+    if (ref.size() < 2 || ref[0] != QLatin1Char('#')) return false;
+    bool ok = false;
+    uint code = (ref[1] == QLatin1Char('x') || ref[1] == QLatin1Char('X')) ? ref.mid(2).toUInt(&ok, 16)
+                                                                           : ref.mid(1).toUInt(&ok, 10);
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    const char32_t cp = code;
+    out += QString::fromUcs4(&cp, 1);
+    return true;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+constexpr unsigned kPrintFlags = pugi::format_raw | pugi::format_no_empty_element_tags;
+} // namespace
+
+QString Escape(const QString& value) { return escapeWith(value, false); }
+QString EscapeAttribute(const QString& value) { return escapeWith(value, true); }
+
+QString Decode(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('&')) {
+            const qsizetype semi = text.indexOf(QLatin1Char(';'), i + 1);
+            // References are short; a far-away ';' belongs to something else.
+            if (semi > i && semi - i <= 10 && decodeReference(text.mid(i + 1, semi - i - 1), out)) {
+                i = semi + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+XmlLines::XmlLines() { text_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"); }
+
+void XmlLines::Line(int tabs, const QString& text)
+{
+    text_ += QString(tabs, QLatin1Char('\t'));
+    text_ += text;
+    text_ += QLatin1Char('\n');
+}
+
+void XmlLines::Leaf(int tabs, const char* name, const QString& value)
+{
+    const QString n = QString::fromLatin1(name);
+    Line(tabs, QLatin1Char('<') + n + QLatin1Char('>') + Escape(value) + QLatin1String("</") + n + QLatin1Char('>'));
+}
+
+bool ParseXml(const QByteArray& bytes, platform::XmlDocument& doc, QString* error)
+{
+    const unsigned flags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    pugi::xml_parse_result r = doc.Doc().load_buffer(bytes.constData(), size_t(bytes.size()), flags,
+                                                     pugi::encoding_utf8);
+    if (r) return true;
+    if (error) {
+        int line = 1, col = 1;
+        for (qsizetype i = 0; i < r.offset && i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') { ++line; col = 1; } else { ++col; }
+        }
+        *error = QStringLiteral("%1 at line %2, column %3").arg(QString::fromUtf8(r.description())).arg(line).arg(col);
+    }
+    doc.Doc().reset();
+    return false;
+}
+
+QString NodeXml(const pugi::xml_node& node)
+{
+    StringWriter w;
+    if (node) node.print(w, "", kPrintFlags, pugi::encoding_utf8);
+    return QString::fromStdString(w.text);
+}
+
+QString NodeSetXml(const pugi::xpath_node_set& set)
+{
+    StringWriter w;
+    for (const pugi::xpath_node& n : set) {
+        if (n.node()) n.node().print(w, "", kPrintFlags, pugi::encoding_utf8);
+    }
+    return QString::fromStdString(w.text);
+}
+
+QString Value(const char* key, const QString& text)
+{
+    return Decode(Globals::ParseKey(QString::fromLatin1(key), text, 1));
+}
+
+void ShowFileMessage(const QString& message, const QString& explanation, int icon, QObject* parent)
+{
+    Globals::DisplayMessage(message, explanation, QStringLiteral("OK"), QString(), QString(), icon, parent);
+}
+
+QString KeepDamagedCopy(const QString& path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QString::number(n));
+        if (QFile::exists(target)) continue;
+        return QFile::rename(path, target) ? target : QString();
+    }
+    return QString();
+}
+
+} // namespace prefs

@@ -1,0 +1,93 @@
+#pragma once
+// Temporary preferences and program folders for one test, and the list of the
+// record's text fields for whole-record comparisons.
+#include "core/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "prefs/PrefType.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace prefstest {
+
+inline std::vector<std::pair<const char*, QString PrefType::*>> TextFields()
+{
+#define F(name) {#name, &PrefType::name}
+    return {F(OrificeSize), F(OrificeSpacing), F(ResidualHead), F(LateralsPerCell), F(LateralLength),
+            F(LateralPC), F(LateralSize), F(ValveModel), F(ManifoldLength), F(ManifoldLift), F(DischSize),
+            F(Flowmeter), F(Addon), F(ManifoldPC), F(ManifoldSize), F(Update), F(NPDesignFlow),
+            F(NPDischargeLift), F(NPTransLenPreV), F(NPTransPCPreV), F(NPTransSizePreV), F(NPDischSize),
+            F(NPFlowmeter), F(NPAddon), F(TransLenPostV), F(TransLenPreV), F(TransPCPostV), F(TransPCPreV),
+            F(TransSizePostV), F(TransSizePreV), F(NPTransLenPostV), F(NPTransPCPostV), F(NPTransSizePostV),
+            F(NPValveModel), F(MetricFlag), F(NPManifoldLength), F(PipeCoeff_CurrentName),
+            F(PipeCoeff_CurrentValue), F(PressurizedFlag), F(ProjectType), F(AddonLbl), F(NPAddonLbl),
+            F(OrificeSizeStr), F(DKColdWeather), F(DKAnalogTimer), F(DKWOOverride), F(DKDosing), F(DKFloatHWA),
+            F(DKFloatOn), F(DKFloatOff), F(DKTankSurge), F(DKTankReserve), F(DKGalsPerDay), F(DKTimer),
+            F(DKDefaultTank), F(DKTankDepth), F(DKFloatAssembly), F(DKFloatRO), F(DKQTM), F(DKDDSingleFloat),
+            F(DKDDROFloat), F(DKTDROFloat), F(DKTDOverrideFloat), F(DKRoundFlag), F(dkexternalsplicebox)};
+#undef F
+}
+
+inline int FilledFields(const PrefType& p)
+{
+    int n = 0;
+    for (const auto& [name, f] : TextFields()) n += !(p.*f).isEmpty();
+    return n;
+}
+
+inline PrefPair NewPair() { return {std::make_shared<PrefType>(), std::make_shared<PrefType>()}; }
+
+inline QByteArray Slurp(const QString& path)
+{
+    QByteArray b;
+    platform::ReadFile(path, b);
+    return b;
+}
+
+inline void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Each test gets empty preferences and program folders and a scripted dialog service.
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(prefsDir.isValid() && programDir.isValid());
+        platform::Folders::SetPreferencesFolder(prefsDir.path());
+        platform::Folders::SetProgramFolder(programDir.path());
+        Globals::ResetForTests();
+    }
+    void TearDown() override
+    {
+        platform::Folders::SetPreferencesFolder(QString());
+        platform::Folders::SetProgramFolder(QString());
+        Globals::ResetForTests();
+    }
+    // A preferences "folder" that is a plain file: nothing can be written in it.
+    void MakePreferencesUnwritable()
+    {
+        const QString blocker = prefsDir.filePath(QStringLiteral("not-a-folder"));
+        Put(blocker, "x");
+        platform::Folders::SetPreferencesFolder(blocker);
+    }
+    QStringList PrefsFolderEntries() const
+    {
+        return QDir(prefsDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir prefsDir;
+    QTemporaryDir programDir;
+    platform::ScopedScriptedDialogs dialogs;
+};
+
+} // namespace prefstest
