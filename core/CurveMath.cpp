@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Hydraulics {
 
@@ -22,14 +23,19 @@ Box SegmentBox(const std::array<float, 2>& a, const std::array<float, 2>& b)
             std::max(D(a[1]), D(b[1]))};
 }
 
-// True only when the boxes are apart by clearly more than rounding: pairs that
-// might touch are always handed to the exact segment test. NaN never separates.
-bool Apart(const Box& a, const Box& b)
+// Rounding allowance for comparing boxes whose coordinates are at most this large.
+double Tolerance(const Box& a, const Box& b)
 {
     const double scale = 1.0 + std::max({std::fabs(a.xmin), std::fabs(a.xmax), std::fabs(a.ymin),
                                          std::fabs(a.ymax), std::fabs(b.xmin), std::fabs(b.xmax),
                                          std::fabs(b.ymin), std::fabs(b.ymax)});
-    const double tol = 1e-6 * scale;
+    return 1e-6 * scale;
+}
+
+// True only when the boxes are apart by clearly more than rounding: pairs that
+// might touch are always handed to the exact segment test. NaN never separates.
+bool Apart(const Box& a, const Box& b, double tol)
+{
     return a.xmax + tol < b.xmin || b.xmax + tol < a.xmin || a.ymax + tol < b.ymin || b.ymax + tol < a.ymin;
 }
 
@@ -131,33 +137,55 @@ CurvePtType FindIntersection(const CurveRows& pump, const CurveRows& system, int
             [&](int&) {
                 if (pmax < 1 || smax < 1)
                     return;
-                // Pump points in project units, converted once; small curves stay on the stack.
+                // Pump points and segment boxes in project units, worked out once;
+                // catalogue-sized curves stay on the stack.
                 constexpr size_t kLocal = 256;
-                std::array<std::array<float, 2>, kLocal> local;
-                CurveRows heap;
-                std::array<float, 2>* pts = local.data();
-                if (pump.size() > kLocal) {
-                    heap.resize(pump.size());
-                    pts = heap.data();
+                const size_t count = pump.size();
+                std::array<std::array<float, 2>, kLocal> localPts;
+                std::array<Box, kLocal> localBoxes;
+                CurveRows heapPts;
+                std::vector<Box> heapBoxes;
+                std::array<float, 2>* pts = localPts.data();
+                Box* boxes = localBoxes.data();
+                if (count > kLocal) {
+                    heapPts.resize(count);
+                    heapBoxes.resize(count);
+                    pts = heapPts.data();
+                    boxes = heapBoxes.data();
                 }
-                pts[0] = PumpPoint(pump[0], metricFlag);
-                Box pumpBox = SegmentBox(pts[0], pts[0]);
-                for (size_t k = 1; k < pump.size(); ++k) {
+                bool rising = true; // flows never fall: the segments near a flow can be found by halving
+                for (size_t k = 0; k < count; ++k) {
                     pts[k] = PumpPoint(pump[k], metricFlag);
-                    pumpBox = Union(pumpBox, SegmentBox(pts[k], pts[k]));
+                    if (k > 0) {
+                        boxes[k - 1] = SegmentBox(pts[k - 1], pts[k]);
+                        rising = rising && pts[k][0] >= pts[k - 1][0];
+                    }
                 }
+                Box pumpBox = boxes[0];
+                for (int64_t k = 1; k < pmax; ++k)
+                    pumpBox = Union(pumpBox, boxes[k]);
+                const auto flowLess = [](const std::array<float, 2>& p, double x) { return D(p[0]) < x; };
+                const auto lessFlow = [](double x, const std::array<float, 2>& p) { return x < D(p[0]); };
 
                 for (i = 0; i < smax; ++i) {
                     const auto& s0 = system[static_cast<size_t>(i)];
                     const auto& s1 = system[static_cast<size_t>(i + 1)];
                     const Box sysBox = SegmentBox(s0, s1);
-                    if (Apart(sysBox, pumpBox))
+                    // The whole pump curve's box bounds every segment's, so its allowance covers them all.
+                    const double tol = Tolerance(sysBox, pumpBox);
+                    if (Apart(sysBox, pumpBox, tol))
                         continue; // no pump segment can reach this system segment
-                    for (j = 0; j < pmax; ++j) {
+                    int64_t first = 0, last = pmax - 1;
+                    if (rising) {
+                        // Segments ending before the system segment's flows, or starting after them, cannot meet it.
+                        first = std::lower_bound(pts + 1, pts + count, sysBox.xmin - tol, flowLess) - (pts + 1);
+                        last = std::upper_bound(pts, pts + pmax, sysBox.xmax + tol, lessFlow) - pts - 1;
+                    }
+                    for (j = first; j <= last; ++j) {
+                        if (Apart(sysBox, boxes[j], tol))
+                            continue;
                         const auto& p0 = pts[j];
                         const auto& p1 = pts[j + 1];
-                        if (Apart(sysBox, SegmentBox(p0, p1)))
-                            continue;
                         const std::optional<CurvePtType> p =
                             Calc_LineIntersection(p0[0], p0[1], p1[0], p1[1], s0[0], s0[1], s1[0], s1[1]);
                         // A crossing at flow 0 or head 0 reads as none; so does one that is no number.

@@ -3,6 +3,7 @@
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Hydraulics {
@@ -33,23 +34,34 @@ double OrificeGpm(double c, float d, float h)
 
 } // namespace
 
-float Calc_HeadLoss(float Q, float L, float D, float HW)
+HeadLossRun::HeadLossRun(float L, float D, float HW) : L_(L), none_(L == 0.f || !HasDiameter(D))
+{
+    if (!none_)
+        divisor_ = HWDivisor(D, HW);
+    if (Metric())
+        L_ = Globals::UnitConvert(L, 3, 5);
+}
+
+float HeadLossRun::operator()(float Q) const
 {
     float result = 0;
     Guarded("Calc_HeadLoss", [&](int&) {
-        if (L == 0.f || !HasDiameter(D))
+        if (none_)
             return;
-        if (Metric()) {
+        if (Metric())
             Q = FlowToGpm(Q);
-            L = Globals::UnitConvert(L, 3, 5);
-        }
-        float h = static_cast<float>(std::pow(static_cast<double>(Q) / HWDivisor(D, HW), 1.85)
-                                     * static_cast<double>(L));
+        // 0.2815 x HW, times D^2.63, Q divided by that, raised to 1.85, times L
+        float h = static_cast<float>(std::pow(static_cast<double>(Q) / divisor_, 1.85) * static_cast<double>(L_));
         if (Metric())
             h = Globals::UnitConvert(h, 5, 3);
         result = h;
     });
     return result;
+}
+
+float Calc_HeadLoss(float Q, float L, float D, float HW)
+{
+    return HeadLossRun(L, D, HW)(Q);
 }
 
 float Calc_Velocity(float Q, float D)
@@ -125,14 +137,14 @@ float Calc_FlowRateCalc(int32_t nOrifices, float qOrifice, int32_t orificesPerZo
     return result;
 }
 
-OrificeCalcType Calc_OrificeCalc(int32_t n, float d, float spacing, float h0, float D, float HW)
+void Calc_OrificeCalcRows(int32_t n, float d, float spacing, const float* h0, int32_t count, float D, float HW,
+                          OrificeCalcType* out)
 {
-    OrificeCalcType r;
     Guarded("Calc_OrificeCalc", [&](int&) {
-        if (Metric()) {
+        const bool metric = Metric();
+        if (metric) {
             d = Globals::UnitConvert(d, 1, 4);
             spacing = Globals::UnitConvert(spacing, 3, 5);
-            h0 = Globals::UnitConvert(h0, 3, 5);
         }
         // The divisor is the same for every segment; a lateral without a
         // diameter is walked without friction rather than into NaN.
@@ -140,27 +152,53 @@ OrificeCalcType Calc_OrificeCalc(int32_t n, float d, float spacing, float h0, fl
         const double divisor = friction ? HWDivisor(D, HW) : 1.0;
         const double dspacing = static_cast<double>(spacing);
 
-        float h = h0;
-        const float q0 = static_cast<float>(OrificeGpm(12.38, d, h0));
-        float Q = 0, HL = 0, loss = 0, ratio = 0;
-        for (int32_t i = 1; i <= n; ++i) {
-            h = h + loss; // head at this orifice: the previous one's plus the segment between them
-            const float q = static_cast<float>(OrificeGpm(12.38, d, h));
-            Q = Q + q;
-            loss = friction ? static_cast<float>(dspacing * std::pow(static_cast<double>(Q) / divisor, 1.85)) : 0.f;
-            HL = HL + loss;
-            ratio = static_cast<float>(static_cast<double>(q) / static_cast<double>(q0));
+        // Walks of different heads are independent: stepping them side by side
+        // lets the processor overlap their roots and powers. Each walk does
+        // exactly the arithmetic of a walk on its own.
+        constexpr int32_t kBatch = 32;
+        for (int32_t first = 0; first < count; first += kBatch) {
+            const int32_t m = std::min(kBatch, count - first);
+            float h[kBatch], q0[kBatch], Q[kBatch], HL[kBatch], loss[kBatch], ratio[kBatch];
+            for (int32_t k = 0; k < m; ++k) {
+                float start = h0[first + k];
+                if (metric)
+                    start = Globals::UnitConvert(start, 3, 5);
+                h[k] = start;
+                q0[k] = static_cast<float>(OrificeGpm(12.38, d, start)); // the distal orifice
+                Q[k] = HL[k] = loss[k] = ratio[k] = 0;
+            }
+            for (int32_t i = 1; i <= n; ++i) {
+                for (int32_t k = 0; k < m; ++k) {
+                    h[k] = h[k] + loss[k]; // head at this orifice: the previous one's plus the segment between them
+                    const float q = static_cast<float>(OrificeGpm(12.38, d, h[k]));
+                    Q[k] = Q[k] + q;
+                    loss[k] = friction
+                                  ? static_cast<float>(dspacing * std::pow(static_cast<double>(Q[k]) / divisor, 1.85))
+                                  : 0.f;
+                    HL[k] = HL[k] + loss[k];
+                    ratio[k] = static_cast<float>(static_cast<double>(q) / static_cast<double>(q0[k]));
+                }
+            }
+            for (int32_t k = 0; k < m; ++k) {
+                OrificeCalcType& r = out[first + k];
+                if (metric) {
+                    r.OrificeFlowRate = FlowFromGpm(Q[k]);
+                    r.LateralHL = Globals::UnitConvert(HL[k], 5, 3);
+                } else {
+                    r.OrificeFlowRate = Q[k];
+                    r.LateralHL = HL[k];
+                }
+                r.PercentDiff = ratio[k] >= 1.f ? static_cast<float>((static_cast<double>(ratio[k]) - 1.0) * 100.0)
+                                                : 0.f;
+            }
         }
-
-        if (Metric()) {
-            r.OrificeFlowRate = FlowFromGpm(Q);
-            r.LateralHL = Globals::UnitConvert(HL, 5, 3);
-        } else {
-            r.OrificeFlowRate = Q;
-            r.LateralHL = HL;
-        }
-        r.PercentDiff = ratio >= 1.f ? static_cast<float>((static_cast<double>(ratio) - 1.0) * 100.0) : 0.f;
     });
+}
+
+OrificeCalcType Calc_OrificeCalc(int32_t n, float d, float spacing, float h0, float D, float HW)
+{
+    OrificeCalcType r;
+    Calc_OrificeCalcRows(n, d, spacing, &h0, 1, D, HW, &r);
     return r;
 }
 

@@ -16,6 +16,19 @@ namespace Hydraulics {
 
 // Hazen-Williams friction loss of a pipe run: flow Q, length L, inside diameter D (in), coefficient HW.
 float Calc_HeadLoss(float Q, float L, float D, float HW);
+// One pipe run's Hazen-Williams loss at many flows: the same value as
+// Calc_HeadLoss(Q, L, D, HW), with the diameter's power worked out once.
+class HeadLossRun {
+public:
+    HeadLossRun(float L, float D, float HW);
+    float operator()(float Q) const;
+
+private:
+    float L_;
+    double divisor_ = 1;
+    bool none_;
+};
+
 // Mean flow velocity (ft/s | m/s) of flow Q in a pipe of inside diameter D (in).
 float Calc_Velocity(float Q, float D);
 // Liquid volume (US gallons | litres) of a pipe of inside diameter D (in) and length L.
@@ -31,5 +44,9 @@ float Calc_FlowRateCalc(int32_t nOrifices, float qOrifice, int32_t orificesPerZo
 // orifice diameter d (in | mm), spacing (ft | m), lateral inside diameter D (in),
 // Hazen-Williams coefficient HW. Allocates nothing.
 OrificeCalcType Calc_OrificeCalc(int32_t n, float d, float spacing, float h0, float D, float HW);
+// The same walk for count distal heads h0[0..count) into out[0..count): each
+// result equals Calc_OrificeCalc's for that head. Allocates nothing.
+void Calc_OrificeCalcRows(int32_t n, float d, float spacing, const float* h0, int32_t count, float D, float HW,
+                          OrificeCalcType* out);
 
 } // namespace Hydraulics

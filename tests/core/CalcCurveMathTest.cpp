@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Hydraulics;
 using calctest::UnitSystem;
 
@@ -135,6 +138,59 @@ TEST(FindIntersection, MetricAnswerIsInLitresAndMetres)
     const CurvePtType p = FindIntersection({{0, 400}, {300, 100}}, system, 1);
     EXPECT_NEAR(p.X, GpmToLps(15), 1e-5);
     EXPECT_NEAR(p.Y, FtToM(25), 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// Every pair in order, no shortcuts: what the search must answer.
+CurvePtType BruteForce(const CurveRows& pump, const CurveRows& system)
+{
+    for (size_t i = 0; i + 1 < system.size(); ++i)
+        for (size_t j = 0; j + 1 < pump.size(); ++j) {
+            const auto p = Calc_LineIntersection(pump[j][0] / 10, pump[j][1] / 10, pump[j + 1][0] / 10,
+                                                 pump[j + 1][1] / 10, system[i][0], system[i][1],
+                                                 system[i + 1][0], system[i + 1][1]);
+            if (p && p->X != 0 && p->Y != 0)
+                return *p;
+        }
+    return {};
+}
+
+TEST(FindIntersection, SameAnswerAsTryingEveryPair)
+{
+    UnitSystem us(0);
+    // Falling catalogue-like pump curves (some with a hump, one listed backwards)
+    // against rising system curves; the search may skip pairs that cannot meet, never the answer.
+    int crossings = 0;
+    for (int p = 0; p < 12; ++p) {
+        CurveRows pump;
+        const double shutOff = 20 + 9 * p, maxFlow = 15 + 11 * p;
+        for (int k = 0; k < 9; ++k) {
+            const double q = maxFlow * k / 8;
+            const double hump = (p % 3 == 0) ? 4 * std::sin(q / maxFlow * 3.14159) : 0;
+            pump.push_back({float(q * 10), float((shutOff * (1 - 0.8 * (q / maxFlow) * (q / maxFlow)) + hump) * 10)});
+        }
+        if (p == 7)
+            std::reverse(pump.begin(), pump.end());
+        const CurveRows smooth = CurveSmooth(pump, 3);
+        for (int s = 0; s < 10; ++s) {
+            CurveRows system;
+            const double lift = 3 * s, k = 0.002 * (s + 1);
+            for (double m : {0.0, 0.03, 0.0625, 0.125, 0.25, 0.3, 0.5, 0.6, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5,
+                             3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0, 10.0, 12.0, 14.0, 16.0}) {
+                const double q = m * (5 + 4 * s);
+                system.push_back({float(q), float(lift + k * q * q)});
+            }
+            const CurvePtType expected = BruteForce(smooth, system);
+            const CurvePtType got = FindIntersection(smooth, system);
+            EXPECT_EQ(got.X, expected.X) << "pump " << p << " system " << s;
+            EXPECT_EQ(got.Y, expected.Y) << "pump " << p << " system " << s;
+            crossings += got.X != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(crossings, 60); // most pairs meet; the rest check the misses
 }
 
 } // namespace

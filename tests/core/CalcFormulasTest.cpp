@@ -217,3 +217,23 @@ TEST(ComponentTables, MetricFlowsAndLosses)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LateralWalk, WalksSideBySideEqualWalksAlone)
+{
+    for (int32_t unit : {0, 1}) {
+        UnitSystem u(unit);
+        const float heads[] = {0.15f, 1, 2.5f, 5, 7.25f, 40, 80};
+        OrificeCalcType rows[7];
+        Calc_OrificeCalcRows(15, 0.125f, 4, heads, 7, 1.38f, 140, rows);
+        for (int k = 0; k < 7; ++k) {
+            const OrificeCalcType alone = Calc_OrificeCalc(15, 0.125f, 4, heads[k], 1.38f, 140);
+            EXPECT_EQ(rows[k].OrificeFlowRate, alone.OrificeFlowRate) << unit << " head " << heads[k];
+            EXPECT_EQ(rows[k].LateralHL, alone.LateralHL) << unit << " head " << heads[k];
+            EXPECT_EQ(rows[k].PercentDiff, alone.PercentDiff) << unit << " head " << heads[k];
+        }
+    }
+}
+
+} // namespace
