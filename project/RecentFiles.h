@@ -39,7 +39,17 @@ QString RecentDescription(const SystemType& design);
 
 class RecentFiles {
 public:
-    std::vector<RecentType> Recents;
+    RecentFiles() : Recents(own_) {}
+    // Works on a list the caller owns (the main window's).
+    explicit RecentFiles(std::vector<RecentType>& list) : Recents(list) {}
+    RecentFiles(const RecentFiles&) = delete;
+    RecentFiles& operator=(const RecentFiles&) = delete;
+
+private:
+    std::vector<RecentType> own_;
+
+public:
+    std::vector<RecentType>& Recents;
     QString Version;          // written into the file's version line
     QObject* Parent = nullptr; // window the messages belong to
 

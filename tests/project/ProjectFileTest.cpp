@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 #include "support/TestSupport.h"
 
+#include <QLocale>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -336,4 +337,16 @@ TEST_F(ProjectFile, FailedWriteKeepsTheOldFileTheUnsavedFlagAndSaysSo)
         EXPECT_EQ(asked.message.icon, 0);
     }
     EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+}
+
+TEST_F(ProjectFile, ACommaDecimalLocaleChangesNothing)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray written = project::ProjectFileText(Lakeview(), Globals::PipeData.get(), "1.0");
+    const ProjectState back = ReadBack(written);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(written, Slurp(testsupport::DataPath("project/lakeview.kvkp")));
+    EXPECT_EQ(back.Design.TransLengthPostV, 12.5f);
+    EXPECT_EQ(back.Design.DKTankGalPerInch, 19.2f);
 }

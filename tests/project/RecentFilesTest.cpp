@@ -151,3 +151,15 @@ TEST_F(Recents, FailedWriteIsToldAndTheListShowsTheFile)
     EXPECT_EQ(dialogs->asked[0].message.icon, 2);
     EXPECT_TRUE(list.Recents.empty()); // what the (unreachable) file gives back
 }
+
+TEST_F(Recents, WorksOnTheListItIsGiven)
+{
+    std::vector<RecentType> windowList = {RecentType{"stale", "/stale", ""}};
+    RecentFiles onWindow(windowList);
+    onWindow.Version = "1.0";
+    onWindow.Recents_LoadList(); // no file yet: the list empties
+    EXPECT_TRUE(windowList.empty());
+    onWindow.Recents_AddToList(Project("a.kvkp"), "A - 1");
+    ASSERT_EQ(windowList.size(), 1u);
+    EXPECT_EQ(windowList[0].Desc, "A - 1");
+}
