@@ -1,0 +1,390 @@
+#pragma once
+// The main window: the project's one document window, with the design edited on four
+// tabs (Start, Parameters, Chart, Tank Volumes).
+//
+// wMain is a facade. Its methods keep their names but stay a few lines each, handing
+// the work to the subsystem that owns it. Each subsystem adds its own members in its
+// own section below and defines them in its own files (wMainCalc.cpp, wMainChart*.cpp,
+// wMainFile*.cpp, ...).
+//
+// Controls are created from the layout tables (wMainLayout*.cpp) before any handler is
+// attached, so building the window raises no event. A control's event is a slot on the
+// control (efHWA->TextChange, cvChart->Paint, lbCharts->CellAction); a subsystem binds
+// its handlers by adding rows to the table in wMainHandlers.cpp, and its menu commands
+// to the table in wMainMenus.cpp. Both tables are applied while the window is built.
+#include "core/ChartRecords.h"
+#include "core/SmallRecords.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/MenuBar.h"
+#include "platform/widgets/TabPanel.h"
+#include "platform/widgets/Timer.h"
+#include "platform/widgets/Window.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class cAutoUpdate;
+
+class wMain : public platform::Window {
+    Q_OBJECT
+public:
+    // The one main window: the open one, or a new one built and opened (which runs its
+    // whole opening sequence) when none is open.
+    static wMain& Instance();
+    // The open main window, or null; builds nothing.
+    static wMain* Existing();
+
+    wMain();
+    ~wMain() override;
+
+    // ---- Properties (initial values as the window is made)
+    std::vector<std::array<int32_t, 4>> WarningList = std::vector<std::array<int32_t, 4>>(25, {0, 0, 0, 0});
+    std::vector<QString> WarningText = std::vector<QString>(25);
+    bool PressurizedFlag = true;
+    bool cGM = false;
+    bool ChartingOK = false;
+    bool CalculatingOK = false;
+    QString CurveList;
+    bool URLLoadFlag = false;
+    CurveRows SystemCurve;
+    std::vector<RecentType> Recents;
+    float CurrentCoeff = 0;
+    bool LoadFlag = false;
+    std::vector<TankType> Tanks;
+    std::shared_ptr<cAutoUpdate> AutoUpdate;
+    bool Chart_LoadChecks = false;
+    int32_t lbChartCheckState = 0;
+    QString PumpDisplayList;
+    bool TankLoadFlag = false;
+
+    // ---- Window
+    platform::TabPanel* tabMain = nullptr;
+    platform::Timer* Timer1 = nullptr;
+
+    // ---- Start tab
+    platform::GroupBox* GroupBox5 = nullptr;
+    platform::GroupBox* GroupBox1 = nullptr;
+    platform::GroupBox* GroupBox2 = nullptr;
+    platform::GroupBox* GroupBox14 = nullptr;
+    platform::GroupBox* GroupBox3 = nullptr;
+    platform::GroupBox* GroupBox11 = nullptr;
+    platform::GroupBox* GroupBox15 = nullptr;
+    platform::GroupBox* GroupBox9 = nullptr;
+    platform::GroupBox* GroupBox12 = nullptr;
+    platform::GroupBox* GroupBox13 = nullptr;
+    platform::GroupBox* gbFloatSettings = nullptr;
+    platform::ListBox* lbRecents = nullptr;
+    platform::PushButton* pbNew = nullptr;
+    platform::PushButton* pbOpen = nullptr;
+    platform::PushButton* pbBrowse = nullptr;
+    platform::StaticText* stProjectName1 = nullptr;
+    platform::EditField* efProjectName1 = nullptr;
+    platform::StaticText* stProjectName2 = nullptr;
+    platform::EditField* efProjectName2 = nullptr;
+    platform::ControlArray<platform::RadioButton> rbDosing;      // 0 demand, 1 timed
+    platform::CheckBox* cbDDSingleFloat = nullptr;
+    platform::CheckBox* cbDDROFloat = nullptr;
+    platform::CheckBox* cbAnalogTimer = nullptr;
+    platform::CheckBox* cbTDROFloat = nullptr;
+    platform::CheckBox* cbTDOverrideFloat = nullptr;
+    platform::CheckBox* cbColdWeather = nullptr;
+    platform::ControlArray<platform::RadioButton> rbColdWeather; // 0 drain-back, 1 kit
+    platform::ControlArray<platform::RadioButton> rbPressurized; // 0 pressurized, 1 not
+    platform::Canvas* cvTank = nullptr;
+    platform::StaticText* stProjectName11 = nullptr;
+    platform::PopupMenu* pmTanks = nullptr;
+    platform::StaticText* stProjectName111 = nullptr;
+    platform::PopupMenu* pmQTM = nullptr;
+    platform::StaticText* stProjectName1111 = nullptr;
+    platform::StaticText* stFloatAssembly = nullptr;
+    platform::StaticText* stProjectName11111 = nullptr;
+    platform::CheckBox* cbEXSB = nullptr;
+    platform::Canvas* Canvas2 = nullptr;
+    platform::StaticText* stHWA1 = nullptr;
+    platform::EditField* efGalsPerDay = nullptr;
+    platform::StaticText* StaticText4 = nullptr;
+    platform::StaticText* stHWA11 = nullptr;
+    platform::EditField* efTankDepth = nullptr;
+    platform::StaticText* StaticText20 = nullptr;
+    platform::StaticText* stReserve = nullptr;
+    platform::EditField* efReserve = nullptr;
+    platform::StaticText* StaticText26 = nullptr;
+    platform::StaticText* stSurge = nullptr;
+    platform::EditField* efSurge = nullptr;
+    platform::StaticText* StaticText7 = nullptr;
+    platform::StaticText* stHWA = nullptr;
+    platform::EditField* efHWA = nullptr;
+    platform::StaticText* StaticText5 = nullptr;
+    platform::StaticText* stPumpOn = nullptr;
+    platform::EditField* efPumpOn = nullptr;
+    platform::StaticText* StaticText6 = nullptr;
+    platform::StaticText* stPumpOff = nullptr;
+    platform::EditField* efPumpOff = nullptr;
+    platform::StaticText* stPumpOfflbl = nullptr;
+    platform::StaticText* stPumpRO = nullptr;
+    platform::EditField* efPumpRO = nullptr;
+    platform::StaticText* stPumpROlbl = nullptr;
+
+    // ---- Parameters tab: frames
+    platform::GroupBox* gbParameters = nullptr;
+    platform::GroupBox* gbCalculation = nullptr;
+    platform::GroupBox* gbStaticHead = nullptr;
+    platform::GroupBox* gbPipeVolumes = nullptr;
+    platform::GroupBox* gbFrictionalHeadLoss = nullptr;
+    platform::GroupBox* gbSizePump = nullptr;
+    platform::GroupBox* gbMsgBox = nullptr;
+    // ---- Parameters tab: inputs
+    platform::PopupMenu* pmDischSize = nullptr;
+    platform::StaticText* stDischSize = nullptr;
+    platform::EditField* efTransLenPreV = nullptr;
+    platform::StaticText* stTransLenPreV = nullptr;
+    platform::PopupMenu* pmTransPCPreV = nullptr;
+    platform::StaticText* stTransPCPreV = nullptr;
+    platform::PopupMenu* pmTransSizePreV = nullptr;
+    platform::StaticText* stTransSizePreV = nullptr;
+    platform::Separator* sepParameters1 = nullptr;
+    platform::PopupMenu* pmValveModel = nullptr;
+    platform::StaticText* stValveModel = nullptr;
+    platform::Separator* sepParameters2 = nullptr;
+    platform::EditField* efTransLenPostV = nullptr;
+    platform::StaticText* stTransLenPostV = nullptr;
+    platform::PopupMenu* pmTransPCPostV = nullptr;
+    platform::StaticText* stTransPCPostV = nullptr;
+    platform::PopupMenu* pmTransSizePostV = nullptr;
+    platform::StaticText* stTransSizePostV = nullptr;
+    platform::Separator* sepParameters3 = nullptr;
+    platform::EditField* efManifoldLift = nullptr;
+    platform::StaticText* stManifoldLift = nullptr;
+    platform::EditField* efManifoldLength = nullptr;
+    platform::StaticText* stManifoldLength = nullptr;
+    platform::PopupMenu* pmManifoldPC = nullptr;
+    platform::StaticText* stManifoldPC = nullptr;
+    platform::PopupMenu* pmManifoldSize = nullptr;
+    platform::StaticText* stManifoldSize = nullptr;
+    platform::Separator* sepParameters4 = nullptr;
+    platform::EditField* efLateralsPerCell = nullptr;
+    platform::StaticText* stLateralsPerCell = nullptr;
+    platform::EditField* efLateralLength = nullptr;
+    platform::StaticText* stLateralLength = nullptr;
+    platform::PopupMenu* pmLateralPC = nullptr;
+    platform::StaticText* stLateralPC = nullptr;
+    platform::PopupMenu* pmLateralSize = nullptr;
+    platform::StaticText* stLateralSize = nullptr;
+    platform::ComboBox* cboOrificeSize = nullptr;
+    platform::StaticText* stOrificeSize = nullptr;
+    platform::ComboBox* cboOrificeSpacing = nullptr;
+    platform::StaticText* stOrificeSpacing = nullptr;
+    platform::ComboBox* cboResidualHead = nullptr;
+    platform::StaticText* stResidualHead = nullptr;
+    platform::StaticText* stDesignFlowRate = nullptr;
+    platform::EditField* efDesignFlowRate = nullptr;
+    platform::Separator* sepParameters5 = nullptr;
+    platform::PopupMenu* pmFlowmeter = nullptr;
+    platform::StaticText* stFlowmeter = nullptr;
+    platform::EditField* efAddonLbl = nullptr;
+    platform::StaticText* stAddOn = nullptr;
+    platform::EditField* efAddon = nullptr;
+    // ---- Parameters tab: results
+    platform::EditField* efOrificeFlowRate = nullptr;
+    platform::StaticText* stOrificeFlowRate = nullptr;
+    platform::EditField* efOrificesPerZone = nullptr;
+    platform::StaticText* stOrificesperZone = nullptr;
+    platform::EditField* efActualFlowRate = nullptr;
+    platform::StaticText* stActualFlowRate = nullptr;
+    platform::EditField* efLinesPerZone = nullptr;
+    platform::StaticText* stLinesPerZone = nullptr;
+    platform::EditField* efPercentDiff = nullptr;
+    platform::StaticText* stPercentDiff = nullptr;
+    platform::EditField* efVelocityPreV = nullptr;
+    platform::StaticText* stVelocityPreV = nullptr;
+    platform::EditField* efVelocityPostV = nullptr;
+    platform::StaticText* stVelocityPostV = nullptr;
+    platform::EditField* efManifoldLift2 = nullptr;
+    platform::StaticText* stManifoldLift2 = nullptr;
+    platform::EditField* efResidualHead2 = nullptr;
+    platform::StaticText* stResidualhead2 = nullptr;
+    platform::EditField* efVolTransPreV = nullptr;
+    platform::StaticText* stVolTransPreV = nullptr;
+    platform::EditField* efVolTransPostV = nullptr;
+    platform::StaticText* stVolTransPostV = nullptr;
+    platform::EditField* efVolMan = nullptr;
+    platform::StaticText* stVolMan = nullptr;
+    platform::EditField* efVolLat = nullptr;
+    platform::StaticText* stVolLat = nullptr;
+    platform::Separator* sepVol1 = nullptr;
+    platform::EditField* efTotalVolPreV = nullptr;
+    platform::StaticText* stTotalVolPreV = nullptr;
+    platform::EditField* efTotalVolPostV = nullptr;
+    platform::StaticText* stTotalVolPostV = nullptr;
+    platform::EditField* efDischHL = nullptr;
+    platform::StaticText* stDischHL = nullptr;
+    platform::EditField* efTransHLPreV = nullptr;
+    platform::StaticText* stTransHLPreV = nullptr;
+    platform::EditField* efValveHL = nullptr;
+    platform::StaticText* stValveHL = nullptr;
+    platform::EditField* efTransHLPostV = nullptr;
+    platform::StaticText* stTransHLPostV = nullptr;
+    platform::EditField* efManifoldHL = nullptr;
+    platform::StaticText* stManifoldHL = nullptr;
+    platform::EditField* efLateralHL = nullptr;
+    platform::StaticText* stLateralHL = nullptr;
+    platform::EditField* efFlowmeterHL = nullptr;
+    platform::StaticText* stFlowmeterHL = nullptr;
+    platform::EditField* efAddonHL = nullptr;
+    platform::StaticText* stAddonHL = nullptr;
+    platform::EditField* efTotalFlowRate = nullptr;
+    platform::StaticText* stTotalFlowRate = nullptr;
+    platform::EditField* efTDH = nullptr;
+    platform::StaticText* stTDH = nullptr;
+    platform::EditField* efMsgBox = nullptr;
+    platform::ControlArray<platform::Canvas> cvAlert; // badge n shows the n-th warning; 0 never does
+
+    // ---- Chart tab
+    platform::GroupBox* gbSizePump11 = nullptr;
+    platform::StaticText* stTotalFlowRate11 = nullptr;
+    platform::StaticText* stGPMChart = nullptr;
+    platform::StaticText* stTDH11 = nullptr;
+    platform::StaticText* stTDHChart = nullptr;
+    platform::GroupBox* GroupBox22 = nullptr;
+    platform::ListBox* lbCharts = nullptr;
+    platform::GroupBox* GroupBox6 = nullptr;
+    platform::StaticText* StaticText3 = nullptr;
+    platform::StaticText* StaticText16 = nullptr;
+    platform::StaticText* StaticText2 = nullptr;
+    platform::StaticText* StaticText17 = nullptr;
+    platform::StaticText* StaticText1 = nullptr;
+    platform::Canvas* cvLegend = nullptr;
+    platform::PushButton* pbPrintChart = nullptr;
+    platform::Canvas* cvTDH = nullptr;
+    platform::Canvas* cvChart = nullptr;
+    platform::ControlArray<platform::StaticText> stYAxis; // head-axis scale labels, grown by the chart
+    platform::ControlArray<platform::StaticText> stXaxis; // flow-axis scale labels, grown by the chart
+    platform::StaticText* stNetDisch = nullptr;
+    platform::StaticText* StaticText19 = nullptr;
+    platform::GroupBox* GroupBox8 = nullptr;
+    platform::EditField* efPumpDesc = nullptr;
+    platform::GroupBox* GroupBox7 = nullptr;
+    platform::Canvas* Canvas1 = nullptr;
+
+    // ---- Tank Volumes tab
+    platform::StaticText* StaticText27 = nullptr;
+    platform::StaticText* stTVProjectName1 = nullptr;
+    platform::StaticText* stTVProjectName2 = nullptr;
+    platform::GroupBox* GroupBox19 = nullptr;
+    platform::GroupBox* GroupBox16 = nullptr;
+    platform::Canvas* cvTank2 = nullptr;
+    platform::GroupBox* GroupBox18 = nullptr;
+    platform::GroupBox* GroupBox17 = nullptr;
+    platform::GroupBox* GroupBox21 = nullptr;
+    platform::GroupBox* gbTimer = nullptr;
+    platform::PushButton* pbPrintTank = nullptr;
+    platform::StaticText* StaticText31 = nullptr;
+    platform::StaticText* stTVPakName = nullptr;
+    platform::StaticText* stTVPressure = nullptr;
+    platform::StaticText* stTVDosing = nullptr;
+    platform::ControlArray<platform::StaticText> stTVOption;
+    platform::StaticText* StaticText8 = nullptr;
+    platform::StaticText* stTVTDH = nullptr;
+    platform::StaticText* StaticText10 = nullptr;
+    platform::StaticText* StaticText9 = nullptr;
+    platform::StaticText* stTVGPM = nullptr;
+    platform::StaticText* StaticText11 = nullptr;
+    platform::StaticText* StaticText30 = nullptr;
+    platform::StaticText* stTVGalsPerDay = nullptr;
+    platform::StaticText* StaticText12 = nullptr;
+    platform::StaticText* StaticText35 = nullptr;
+    platform::StaticText* stTVActualGPM = nullptr;
+    platform::StaticText* StaticText34 = nullptr;
+    platform::StaticText* stTVTextHWA = nullptr;
+    platform::StaticText* stTVHWA = nullptr;
+    platform::StaticText* StaticText28 = nullptr;
+    platform::StaticText* stTVTextOn = nullptr;
+    platform::StaticText* stTVOn = nullptr;
+    platform::StaticText* StaticText29 = nullptr;
+    platform::StaticText* stTVTextOff = nullptr;
+    platform::StaticText* stTVOff = nullptr;
+    platform::StaticText* stTVLblOff = nullptr;
+    platform::StaticText* stTVTextRO = nullptr;
+    platform::StaticText* stTVRO = nullptr;
+    platform::StaticText* stTVLblRO = nullptr;
+    platform::StaticText* stTVTankVolLbl = nullptr;
+    platform::StaticText* stTVTankVol = nullptr;
+    platform::StaticText* StaticText32 = nullptr;
+    platform::StaticText* stTVFreeboardLbl = nullptr;
+    platform::StaticText* stTVFreeboard = nullptr;
+    platform::StaticText* StaticText33 = nullptr;
+    platform::StaticText* stTVReserveLbl = nullptr;
+    platform::StaticText* stTVReserve = nullptr;
+    platform::StaticText* stTVLblOff1 = nullptr;
+    platform::StaticText* stTVSurgelbl = nullptr;
+    platform::StaticText* stTVSurge = nullptr;
+    platform::StaticText* stTVLblOff11 = nullptr;
+    platform::StaticText* stTVDBVollbl = nullptr;
+    platform::StaticText* stTVDBVol = nullptr;
+    platform::StaticText* stTVDBGalLbl = nullptr;
+    platform::StaticText* stTimerDose = nullptr;
+    platform::PopupMenu* pmTimerDose = nullptr;
+    platform::StaticText* stTimerLabelOn = nullptr;
+    platform::StaticText* stTimerOn = nullptr;
+    platform::StaticText* stTimerLabelOn2 = nullptr;
+    platform::StaticText* stTimerLabelOff = nullptr;
+    platform::StaticText* stTimerOff = nullptr;
+    platform::StaticText* stTimerLabelOff2 = nullptr;
+
+    // ---- Construction (wMain.cpp, wMainCreate.cpp)
+    void Layout();
+    void CreateControls();
+    void AttachHandlers();  // wMainHandlers.cpp: the control event table
+    void AddMenuHandlers(); // wMainMenus.cpp: the menu command table
+
+    // ---- Window events (wMain.cpp)
+    void Event_Open();
+    void Event_Close();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_EnableMenuItems();
+
+    // ---- Menu commands of the shell (wMainMenus.cpp)
+    bool _HydraventoAbout_Action();
+    // The About box lives with the application shell, which installs it here.
+    static inline std::function<void()> ShowAboutBox;
+
+    // ---- Menu items of the window's bar by name (null when the bar has none)
+    platform::MenuItem* MenuItemNamed(const QString& name) const;
+    platform::MenuItem* HelpMenu() const { return MenuItemNamed(QStringLiteral("HelpMenu")); }
+    platform::MenuItem* HydraventoAbout() const { return MenuItemNamed(QStringLiteral("HydraventoAbout")); }
+    platform::MenuItem* HelpCheckForUpdates() const { return MenuItemNamed(QStringLiteral("HelpCheckForUpdates")); }
+    platform::MenuItem* EditMenu() const { return MenuItemNamed(QStringLiteral("EditMenu")); }
+    platform::MenuItem* Prefs() const { return MenuItemNamed(QStringLiteral("Prefs")); }
+    platform::MenuItem* EditClear() const { return MenuItemNamed(QStringLiteral("EditClear")); }
+    platform::MenuItem* EditPaste() const { return MenuItemNamed(QStringLiteral("EditPaste")); }
+    platform::MenuItem* EditCopy() const { return MenuItemNamed(QStringLiteral("EditCopy")); }
+    platform::MenuItem* EditCut() const { return MenuItemNamed(QStringLiteral("EditCut")); }
+    platform::MenuItem* FileMenu() const { return MenuItemNamed(QStringLiteral("FileMenu")); }
+    platform::MenuItem* FileQuit() const { return MenuItemNamed(QStringLiteral("FileQuit")); }
+    platform::MenuItem* UntitledSeparator() const { return MenuItemNamed(QStringLiteral("UntitledSeparator")); }
+    platform::MenuItem* FileExport() const { return MenuItemNamed(QStringLiteral("FileExport")); }
+    platform::MenuItem* ExportPumpCurve() const { return MenuItemNamed(QStringLiteral("ExportPumpCurve")); }
+    platform::MenuItem* ExportChart() const { return MenuItemNamed(QStringLiteral("ExportChart")); }
+    platform::MenuItem* ExportChartValues() const { return MenuItemNamed(QStringLiteral("ExportChartValues")); }
+    platform::MenuItem* MenuSep() const { return MenuItemNamed(QStringLiteral("MenuSep")); }
+    platform::MenuItem* FilePrintPumpCurve() const { return MenuItemNamed(QStringLiteral("FilePrintPumpCurve")); }
+    platform::MenuItem* FilePrintChart() const { return MenuItemNamed(QStringLiteral("FilePrintChart")); }
+    platform::MenuItem* UntitledSeparator0() const { return MenuItemNamed(QStringLiteral("UntitledSeparator0")); }
+    platform::MenuItem* FilePageSetup() const { return MenuItemNamed(QStringLiteral("FilePageSetup")); }
+    platform::MenuItem* FilePrintPackage() const { return MenuItemNamed(QStringLiteral("FilePrintPackage")); }
+    platform::MenuItem* MenuSep1() const { return MenuItemNamed(QStringLiteral("MenuSep1")); }
+    platform::MenuItem* FileSaveAs() const { return MenuItemNamed(QStringLiteral("FileSaveAs")); }
+    platform::MenuItem* FileSave() const { return MenuItemNamed(QStringLiteral("FileSave")); }
+    platform::MenuItem* FileOpenRecent() const { return MenuItemNamed(QStringLiteral("FileOpenRecent")); }
+    platform::MenuItem* FileOpen() const { return MenuItemNamed(QStringLiteral("FileOpen")); }
+    platform::MenuItem* FileNew() const { return MenuItemNamed(QStringLiteral("FileNew")); }
+
+    // ---- Subsystems add their members below, one section each.
+};

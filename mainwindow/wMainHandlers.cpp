@@ -1,0 +1,37 @@
+// The main window's control events, attached once every control has its designed
+// settings, so building the window runs no handler. A subsystem adds one row per
+// handler it owns: on(control->Event, &wMain::control_Event). Handlers of a control
+// array receive the element's index, and elements added later get them too.
+#include "mainwindow/wMain.h"
+
+namespace {
+template <typename Slot, typename Method>
+void on(wMain* w, Slot& slot, Method method)
+{
+    slot = [w, method](auto&&... args) { return (w->*method)(std::forward<decltype(args)>(args)...); };
+}
+
+// An array handler: every element, now and later, raises it with its own index first.
+template <typename T, typename... Args>
+void onEach(wMain* w, platform::ControlArray<T>& array, std::function<void(Args...)> T::*slot,
+            void (wMain::*method)(int, Args...))
+{
+    auto bind = [w, slot, method](T* e) {
+        const int index = e->Index;
+        e->*slot = [w, method, index](Args... args) { (w->*method)(index, args...); };
+    };
+    for (T* e : array)
+        if (e) bind(e);
+    auto make = array.NewElement;
+    if (make)
+        array.NewElement = [make, bind] {
+            T* e = make();
+            bind(e);
+            return e;
+        };
+}
+} // namespace
+
+void wMain::AttachHandlers()
+{
+}

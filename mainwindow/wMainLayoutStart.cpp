@@ -1,0 +1,80 @@
+// Start tab: project names, recent projects, system type and the dosing inputs.
+#include "mainwindow/wMainLayout.h"
+
+namespace wMainLayout {
+
+#define C DUVARO_C
+#define A DUVARO_A
+
+const ControlSpec StartTab[] = {
+    // run, control, page, parent, left, top, width, height, tab index, text, flags
+    {7, C(GroupBox3), 1, "", 32, 624, 317, 61, 8, "System Type", ""},
+    {7, A(rbPressurized, 0), 1, "GroupBox3", 48, 653, 161, 20, 0, "Pressurized", ""},
+    {7, A(rbPressurized, 1), 1, "GroupBox3", 176, 653, 150, 20, 1, "Non-Pressurized", ""},
+    {7, C(GroupBox2), 1, "", 32, 368, 317, 155, 9, "Dosing Type", ""},
+    {7, A(rbDosing, 0), 1, "GroupBox2", 42, 396, 116, 20, 0, "Demand Dosing", "on"},
+    {7, C(cbAnalogTimer), 1, "GroupBox2", 57, 469, 106, 20, 3, "Analog Timer", ""},
+    {7, A(rbDosing, 1), 1, "GroupBox2", 41, 446, 118, 20, 4, "Timed Dosing", ""},
+    {7, C(cbDDROFloat), 1, "GroupBox2", 191, 420, 149, 20, 7, "Redundant Off Float", ""},
+    {7, C(cbTDROFloat), 1, "GroupBox2", 190, 469, 149, 20, 8, "Redundant Off Float", ""},
+    {7, C(cbTDOverrideFloat), 1, "GroupBox2", 57, 493, 149, 20, 9, "Override Float", ""},
+    {7, C(cbDDSingleFloat), 1, "GroupBox2", 58, 420, 129, 20, 10, "Single On/Off Float", ""},
+    {7, C(GroupBox1), 1, "", 32, 272, 317, 85, 10, "Project Name", ""},
+    {7, C(efProjectName1), 1, "GroupBox1", 120, 298, 206, 19, 0, "", "left"},
+    {7, C(efProjectName2), 1, "GroupBox1", 120, 329, 206, 19, 1, "", "left"},
+    {7, C(stProjectName2), 1, "GroupBox1", 42, 331, 66, 16, 2, "Line 2", "multi"},
+    {7, C(stProjectName1), 1, "GroupBox1", 42, 301, 66, 16, 3, "Line 1", "multi"},
+    {7, C(GroupBox5), 1, "", 32, 57, 317, 203, 11, "Recent Projects", ""},
+    {7, C(pbNew), 1, "GroupBox5", 48, 224, 80, 20, 1, "New", ""},
+    {7, C(pbOpen), 1, "GroupBox5", 152, 224, 80, 20, 2, "Open", ""},
+    {7, C(lbRecents), 1, "GroupBox5", 39, 81, 301, 119, 0, "", "cols=2;widths=100;head=File|Project Name"},
+    {7, C(pbBrowse), 1, "GroupBox5", 256, 224, 80, 20, 3, "Browse", ""},
+    // (the window's timer is made here)
+    {9, C(GroupBox14), 1, "", 32, 531, 317, 83, 34, "Cold Weather", ""},
+    {9, A(rbColdWeather, 0), 1, "GroupBox14", 72, 585, 137, 20, 0, "Drain-Back", "on;disabled"},
+    {9, A(rbColdWeather, 1), 1, "GroupBox14", 181, 585, 150, 20, 1, "Cold Weather Kit", "disabled"},
+    {9, C(cbColdWeather), 1, "GroupBox14", 48, 558, 147, 20, 2, "Cold Weather", ""},
+    {9, C(gbFloatSettings), 1, "", 787, 463, 204, 222, 35, "Float Settings/Tank Volumes", ""},
+    {9, C(efHWA), 1, "gbFloatSettings", 901, 569, 38, 18, 0, "50", "vscroll"},
+    {9, C(efPumpOn), 1, "gbFloatSettings", 901, 596, 38, 18, 1, "40", "vscroll"},
+    {9, C(stPumpOff), 1, "gbFloatSettings", 792, 622, 107, 20, 3, "Pump Off (R):", ""},
+    {9, C(stPumpOn), 1, "gbFloatSettings", 792, 596, 107, 20, 4, "Pump On (B):", ""},
+    {9, C(stHWA), 1, "gbFloatSettings", 792, 569, 107, 20, 5, "High Water (Y):", ""},
+    {9, C(StaticText5), 1, "gbFloatSettings", 945, 569, 35, 20, 6, "inches", "left"},
+    {9, C(StaticText6), 1, "gbFloatSettings", 945, 596, 35, 20, 7, "inches", "left"},
+    {9, C(efPumpRO), 1, "gbFloatSettings", 902, 650, 38, 18, 9, "30", "vscroll;tabs"},
+    {9, C(stPumpRO), 1, "gbFloatSettings", 792, 649, 108, 20, 10, "Red. Off (W):", ""},
+    {9, C(stPumpROlbl), 1, "gbFloatSettings", 946, 649, 35, 20, 11, "inches", "left"},
+    {9, C(efPumpOff), 1, "gbFloatSettings", 901, 623, 38, 18, 2, "30", "vscroll;tabs"},
+    {9, C(stPumpOfflbl), 1, "gbFloatSettings", 945, 622, 35, 20, 12, "inches", "left"},
+    {9, C(StaticText26), 1, "gbFloatSettings", 945, 490, 35, 20, 13, "Gals", "left"},
+    {9, C(StaticText7), 1, "gbFloatSettings", 945, 518, 35, 20, 16, "Gals", "left"},
+    {9, C(efSurge), 1, "gbFloatSettings", 902, 518, 38, 18, 14, "40", "vscroll;tabs"},
+    {9, C(efReserve), 1, "gbFloatSettings", 902, 491, 38, 18, 15, "50", "vscroll"},
+    {9, C(stReserve), 1, "gbFloatSettings", 792, 490, 108, 20, 17, "Reserve Vol:", ""},
+    {9, C(stSurge), 1, "gbFloatSettings", 792, 518, 108, 20, 18, "Dose Vol:", ""},
+    {9, C(GroupBox15), 1, "", 366, 557, 403, 128, 38, "Tank / Pump Vault", ""},
+    {9, C(pmTanks), 1, "GroupBox15", 469, 584, 250, 20, 0, "", ""},
+    {9, C(stProjectName11), 1, "GroupBox15", 408, 589, 53, 16, 1, "Tank:", "multi"},
+    {9, C(stProjectName111), 1, "GroupBox15", 372, 614, 89, 16, 2, "Pump Vault:", "multi"},
+    {9, C(pmQTM), 1, "GroupBox15", 469, 610, 154, 20, 3, "", ""},
+    {9, C(stProjectName1111), 1, "GroupBox15", 372, 636, 89, 16, 4, "Floats:", "multi"},
+    {9, C(stFloatAssembly), 1, "GroupBox15", 471, 636, 250, 16, 5, "ABCDEFG", "left;multi"},
+    {9, C(cbEXSB), 1, "GroupBox15", 469, 658, 149, 20, 7, "External Splice Box", ""},
+    {9, C(stProjectName11111), 1, "GroupBox15", 372, 661, 89, 16, 8, "Splice Box:", "multi"},
+    {9, C(GroupBox12), 1, "", 787, 327, 204, 55, 39, "Design Flow", ""},
+    {9, C(stHWA1), 1, "GroupBox12", 807, 351, 93, 20, 1, "Design Flow:", ""},
+    {9, C(efGalsPerDay), 1, "GroupBox12", 902, 352, 37, 18, 0, "0", "vscroll"},
+    {9, C(StaticText4), 1, "GroupBox12", 946, 352, 25, 20, 2, "gpd", "left"},
+    {12, C(GroupBox13), 1, "", 787, 395, 204, 55, 40, "Tank Burial Depth", ""},
+    {12, C(stHWA11), 1, "GroupBox13", 807, 420, 93, 20, 1, "Burial Depth:", ""},
+    {12, C(efTankDepth), 1, "GroupBox13", 902, 420, 38, 18, 0, "0", "vscroll"},
+    {12, C(StaticText20), 1, "GroupBox13", 946, 420, 35, 20, 2, "inches", "left"},
+    {15, C(GroupBox11), 1, "", 366, 71, 403, 474, 47, "", "font=System;notbold;underline"},
+    {15, C(cvTank), 1, "GroupBox11", 372, 77, 390, 462, 0, "", ""},
+    {15, C(GroupBox9), 1, "", 802, 71, 174, 234, 48, "", "font=System;notbold"},
+    {15, C(Canvas2), 1, "GroupBox9", 810, 79, 158, 218, 0, "", "logo"},
+};
+const int StartTabCount = int(std::size(StartTab));
+
+} // namespace wMainLayout

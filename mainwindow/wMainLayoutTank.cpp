@@ -1,0 +1,80 @@
+// Tank Volumes tab: the package summary, the timer settings and the tank drawing.
+#include "mainwindow/wMainLayout.h"
+
+namespace wMainLayout {
+
+#define C DUVARO_C
+#define A DUVARO_A
+
+// The summary boxes share one grid: captions end at 180, values at 183, units at 221.
+const ControlSpec TankTab[] = {
+    // run, control, page, parent, left, top, width, height, tab index, text, flags
+    {2, C(GroupBox16), 4, "", 288, 102, 699, 535, 9, "", "font=System;notbold"},
+    {10, C(gbTimer), 4, "", 42, 615, 230, 75, 2, "Timer Settings", ""},
+    {10, C(stTimerDose), 4, "gbTimer", 42, 634, 84, 20, 0, "Doses/Day", "center"},
+    {10, C(pmTimerDose), 4, "gbTimer", 52, 654, 56, 20, 6, "", "font=System;rows=4|5|6|7|8|9|10|11|12|13|14|15|16|17|18"},
+    {10, C(stTimerLabelOn), 4, "gbTimer", 120, 638, 60, 20, 1, "On Time:", ""},
+    {10, C(stTimerOn), 4, "gbTimer", 183, 638, 33, 20, 2, "0.0", ""},
+    {10, C(stTimerLabelOn2), 4, "gbTimer", 221, 638, 44, 20, 3, "min", "left"},
+    {10, C(stTimerLabelOff), 4, "gbTimer", 120, 660, 60, 20, 4, "Off Time:", ""},
+    {10, C(stTimerOff), 4, "gbTimer", 183, 660, 33, 20, 5, "0.0", ""},
+    {10, C(stTimerLabelOff2), 4, "gbTimer", 221, 660, 44, 20, 7, "hours", "left"},
+    {10, C(StaticText27), 4, "", 42, 52, 240, 20, 7, "Duvaro Package Zozidoion", "left;font=System;size=16;bold"},
+    {10, C(cvTank2), 4, "", 295, 109, 685, 521, 0, "", ""},
+    {10, C(GroupBox17), 4, "", 42, 357, 230, 114, 4, "Float Heights", ""},
+    {10, C(stTVTextHWA), 4, "GroupBox17", 42, 379, 138, 20, 0, "HWA/Override (YG):", ""},
+    {10, C(stTVHWA), 4, "GroupBox17", 183, 379, 33, 20, 1, "0.0", ""},
+    {10, C(StaticText28), 4, "GroupBox17", 221, 379, 44, 20, 2, "Inches", "left"},
+    {10, C(stTVTextOn), 4, "GroupBox17", 42, 401, 138, 20, 3, "Timer Off (R):", ""},
+    {10, C(stTVOn), 4, "GroupBox17", 183, 401, 33, 20, 4, "0.0", ""},
+    {10, C(StaticText29), 4, "GroupBox17", 221, 401, 44, 20, 5, "inches", "left"},
+    {10, C(stTVTextOff), 4, "GroupBox17", 42, 423, 138, 20, 6, "LWA/Redundant Off (W):", ""},
+    {10, C(stTVOff), 4, "GroupBox17", 183, 423, 33, 20, 7, "0.0", ""},
+    {10, C(stTVLblOff), 4, "GroupBox17", 221, 423, 44, 20, 8, "inches", "left"},
+    {10, C(stTVTextRO), 4, "GroupBox17", 42, 445, 138, 20, 9, "LWA/Redundant Off (W):", ""},
+    {10, C(stTVRO), 4, "GroupBox17", 183, 445, 33, 20, 10, "0.0", ""},
+    {10, C(stTVLblRO), 4, "GroupBox17", 221, 445, 44, 20, 11, "inches", "left"},
+    {10, C(GroupBox18), 4, "", 42, 241, 230, 112, 2, "Flows", ""},
+    {10, C(StaticText8), 4, "GroupBox18", 61, 263, 119, 20, 0, "Total Dynamic Head:", ""},
+    {10, C(stTVTDH), 4, "GroupBox18", 183, 263, 33, 20, 1, "0.0", ""},
+    {10, C(StaticText10), 4, "GroupBox18", 221, 263, 36, 20, 2, "feet", "left"},
+    {10, C(StaticText9), 4, "GroupBox18", 61, 285, 119, 20, 3, "Pump Flow Rate:", ""},
+    {10, C(stTVGPM), 4, "GroupBox18", 183, 285, 33, 20, 4, "0.0", ""},
+    {10, C(StaticText11), 4, "GroupBox18", 221, 285, 36, 20, 5, "gpm", "left"},
+    {10, C(StaticText30), 4, "GroupBox18", 61, 307, 119, 20, 6, "Design Flow Rate:", ""},
+    {10, C(stTVGalsPerDay), 4, "GroupBox18", 183, 307, 33, 20, 7, "0.0", ""},
+    {10, C(StaticText12), 4, "GroupBox18", 221, 307, 36, 20, 8, "gpd", "left"},
+    {10, C(StaticText35), 4, "GroupBox18", 42, 329, 138, 20, 9, "Actual Pump Flow Rate:", ""},
+    {10, C(stTVActualGPM), 4, "GroupBox18", 183, 329, 33, 20, 10, "0.0", ""},
+    {10, C(StaticText34), 4, "GroupBox18", 221, 329, 26, 20, 11, "gpm", "left"},
+    {10, C(GroupBox19), 4, "", 42, 89, 230, 148, 1, "Package", ""},
+    {10, C(StaticText31), 4, "GroupBox19", 46, 111, 53, 20, 0, "Model:", ""},
+    {10, C(stTVPakName), 4, "GroupBox19", 105, 111, 152, 20, 1, "Package", "left;bold"},
+    {10, C(stTVPressure), 4, "GroupBox19", 68, 131, 197, 20, 2, "Pressure", "left"},
+    {10, C(stTVDosing), 4, "GroupBox19", 68, 151, 197, 20, 3, "Dosing", "left"},
+    {10, A(stTVOption, 0), 4, "GroupBox19", 68, 171, 197, 20, 0, "Cold Weather", "left"},
+    {10, A(stTVOption, 1), 4, "GroupBox19", 68, 191, 197, 20, 0, "External Splice Box", "left"},
+    {10, A(stTVOption, 2), 4, "GroupBox19", 68, 211, 197, 20, 0, "External Splice Box", "left"},
+    {10, C(stTVProjectName1), 4, "", 516, 53, 242, 20, 13, "Name1", "center;font=System"},
+    {10, C(stTVProjectName2), 4, "", 516, 77, 242, 20, 14, "Name2", "center;font=System"},
+    {10, C(GroupBox21), 4, "", 42, 475, 230, 136, 15, "Tank Volumes", ""},
+    {10, C(stTVTankVolLbl), 4, "GroupBox21", 62, 497, 118, 20, 0, "Tank Volume:", ""},
+    {10, C(stTVTankVol), 4, "GroupBox21", 183, 497, 33, 20, 1, "0.0", ""},
+    {10, C(StaticText32), 4, "GroupBox21", 221, 497, 44, 20, 2, "Gals", "left"},
+    {10, C(stTVFreeboardLbl), 4, "GroupBox21", 62, 519, 118, 20, 3, "Freeboard:", ""},
+    {10, C(stTVFreeboard), 4, "GroupBox21", 183, 519, 33, 20, 4, "0.0", ""},
+    {10, C(StaticText33), 4, "GroupBox21", 221, 519, 44, 20, 5, "Gals", "left"},
+    {10, C(stTVReserveLbl), 4, "GroupBox21", 62, 541, 118, 20, 6, "Reserve Volume:", ""},
+    {10, C(stTVReserve), 4, "GroupBox21", 183, 541, 33, 20, 7, "0.0", ""},
+    {10, C(stTVLblOff1), 4, "GroupBox21", 221, 541, 44, 20, 8, "Gals", "left"},
+    {10, C(stTVSurgelbl), 4, "GroupBox21", 62, 563, 118, 20, 9, "Surge Volume:", ""},
+    {10, C(stTVSurge), 4, "GroupBox21", 183, 563, 33, 20, 10, "0.0", ""},
+    {10, C(stTVLblOff11), 4, "GroupBox21", 221, 563, 44, 20, 11, "Gals", "left"},
+    {10, C(stTVDBVollbl), 4, "GroupBox21", 62, 585, 118, 20, 12, "Drain Back Volume:", ""},
+    {10, C(stTVDBVol), 4, "GroupBox21", 183, 585, 33, 20, 13, "0.0", ""},
+    {10, C(stTVDBGalLbl), 4, "GroupBox21", 221, 585, 44, 20, 14, "Gals", "left"},
+    {10, C(pbPrintTank), 4, "", 597, 653, 80, 20, 16, "Print", "default"},
+};
+const int TankTabCount = int(std::size(TankTab));
+
+} // namespace wMainLayout

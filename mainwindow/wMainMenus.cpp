@@ -1,0 +1,28 @@
+// The main window's menu commands, bound by item name while the window is built.
+// A subsystem adds one row per command it handles.
+#include "mainwindow/wMain.h"
+
+namespace {
+struct MenuRow {
+    const char* item;
+    bool (wMain::*handler)();
+};
+
+const MenuRow MenuCommands[] = {
+    {"HydraventoAbout", &wMain::_HydraventoAbout_Action},
+};
+} // namespace
+
+void wMain::AddMenuHandlers()
+{
+    for (const MenuRow& row : MenuCommands) {
+        auto handler = row.handler;
+        AddMenuHandler(QString::fromLatin1(row.item), [this, handler] { return (this->*handler)(); });
+    }
+}
+
+bool wMain::_HydraventoAbout_Action()
+{
+    if (ShowAboutBox) ShowAboutBox();
+    return true;
+}

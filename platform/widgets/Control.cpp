@@ -1,0 +1,159 @@
+#include "platform/widgets/Control.h"
+
+#include "platform/widgets/Events.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Window.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace platform {
+
+QString Keys::FromEvent(const QKeyEvent& e)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    auto one = [](char16_t c) { return QString(QChar(c)); };
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return one(Tab);
+    case Qt::Key_Return: return one(Return);
+    case Qt::Key_Enter: return one(Enter);
+    case Qt::Key_Backspace: return one(Backspace);
+    case Qt::Key_Delete: return one(Delete);
+    case Qt::Key_Escape: return one(Escape);
+    case Qt::Key_Left: return one(Left);
+    case Qt::Key_Right: return one(Right);
+    case Qt::Key_Up: return one(Up);
+    case Qt::Key_Down: return one(Down);
+    case Qt::Key_Home: return one(1);
+    case Qt::Key_End: return one(4);
+    case Qt::Key_PageUp: return one(11);
+    case Qt::Key_PageDown: return one(12);
+    default: break;
+    }
+    const QString text = e.text();
+    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return {};
+    return text.left(1);
+}
+
+Control::Control(Window* window, QWidget* widget) : QObject(nullptr), widget_(widget), window_(window)
+{
+    Watch(widget_);
+}
+
+Control::~Control() = default;
+
+void Control::Watch(QWidget* w)
+{
+    if (w) w->installEventFilter(this);
+}
+
+void Control::PlaceIn(QWidget* qtParent, Control* origin)
+{
+    const QRect r(Left(), Top(), Width(), Height());
+    origin_ = origin;
+    widget_->setParent(qtParent);
+    SetBounds(r.x(), r.y(), r.width(), r.height());
+    widget_->setVisible(visible_);
+}
+
+QPoint Control::originInWindow() const
+{
+    return origin_ ? QPoint(origin_->Left(), origin_->Top()) : QPoint(0, 0);
+}
+
+int Control::Left() const { return originInWindow().x() + widget_->x(); }
+int Control::Top() const { return originInWindow().y() + widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+
+void Control::SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+void Control::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+void Control::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+void Control::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+void Control::SetBounds(int left, int top, int width, int height)
+{
+    const QPoint o = originInWindow();
+    widget_->setGeometry(left - o.x(), top - o.y(), qMax(0, width), qMax(0, height));
+}
+
+void Control::SetEnabled(bool on)
+{
+    enabled_ = on;
+    widget_->setEnabled(on);
+}
+
+void Control::SetVisible(bool on)
+{
+    visible_ = on;
+    if (widget_->parentWidget()) widget_->setVisible(on);
+}
+
+QString Control::HelpTag() const { return widget_->property("plainHelpTag").toString(); }
+
+void Control::SetHelpTag(const QString& text)
+{
+    // Help tags are plain text: a "<" in a warning must not turn the tag into markup.
+    widget_->setToolTip(text.isEmpty() ? QString() : text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")).prepend(QLatin1String("<qt>")));
+    widget_->setProperty("plainHelpTag", text);
+}
+
+void Control::SetTextFont(const QString& name, int textSize, bool bold, bool italic, bool underline)
+{
+    fontName_ = name;
+    textSize_ = textSize;
+    bold_ = bold;
+    widget_->setFont(MapFont(name, textSize, bold, italic, underline));
+}
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+bool Control::HasFocus() const
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == widget_ || widget_->isAncestorOf(f));
+}
+
+void Control::Refresh(bool) { widget_->update(); }
+
+void Control::RaiseOpen() { Deliver(Open); }
+
+void Control::OnDoubleClick() { Deliver(DoubleClick); }
+
+bool Control::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!KeyDown) break;
+        const QString key = Keys::FromEvent(*static_cast<QKeyEvent*>(event));
+        if (key.isEmpty()) break;
+        if (DeliverResult<bool, const QString&>(KeyDown, false, key)) return true;
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // A popup opening or the window losing activation is no change of focus.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+        if (watched != widget_ && widget_->focusProxy() != watched) break;
+        Deliver(event->type() == QEvent::FocusIn ? GotFocus : LostFocus);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        if (!MouseDown) break;
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint p = widget_->mapFromGlobal(m->globalPosition().toPoint());
+        DeliverResult<bool, int, int>(MouseDown, false, p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: OnDoubleClick(); break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// The base of every control wrapper: a Qt widget placed in window coordinates,
+// with the events of the framework the program's handlers were written for.
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QKeyEvent;
+
+namespace platform {
+
+class Window;
+
+// Key codes as KeyDown receives them: one character whose code names the key.
+namespace Keys {
+constexpr char16_t Enter = 3;      // the keypad's Enter
+constexpr char16_t Backspace = 8;
+constexpr char16_t Tab = 9;
+constexpr char16_t Return = 13;
+constexpr char16_t Escape = 27;
+constexpr char16_t Left = 28;
+constexpr char16_t Right = 29;
+constexpr char16_t Up = 30;
+constexpr char16_t Down = 31;
+constexpr char16_t Delete = 127;   // forward delete
+// The one-character text for a Qt key event, or empty for keys that raise no KeyDown.
+QString FromEvent(const QKeyEvent& e);
+} // namespace Keys
+
+class Control : public QObject {
+    Q_OBJECT
+public:
+    Control(Window* window, QWidget* widget);
+    ~Control() override;
+
+    QString Name;
+    int Index = -1;        // element index in a control array, -1 for a single control
+    int TabPanelIndex = 0; // page of the tab panel it stands on, 0 for none
+    int TabIndex = 0;      // order among its parent's children
+
+    QWidget* Widget() const { return widget_; }
+    Window* ParentWindow() const { return window_; }
+    // The control whose origin this one is placed against: a group box, the tab panel, or none (the window).
+    Control* OriginControl() const { return origin_; }
+    // Puts the widget into a Qt parent; positions stay in window coordinates.
+    void PlaceIn(QWidget* qtParent, Control* origin);
+
+    // Window coordinates, whatever the parent.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool on);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool on);
+    QString HelpTag() const;
+    void SetHelpTag(const QString& text);
+
+    void SetTextFont(const QString& name, int textSize, bool bold, bool italic = false,
+                     bool underline = false);
+    QString TextFont() const { return fontName_; }
+    int TextSize() const { return textSize_; }
+    bool Bold() const { return bold_; }
+
+    void SetFocus();
+    bool HasFocus() const;
+    // Repaints; canvases erase their picture first when asked.
+    virtual void Refresh(bool eraseBackground = true);
+
+    // Raised once when the window opens, before the window's own Open.
+    std::function<void()> Open;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<bool(const QString& key)> KeyDown; // true: the key is consumed
+    std::function<bool(int x, int y)> MouseDown;     // control coordinates
+    std::function<void()> DoubleClick;
+
+    void RaiseOpen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Routes key, focus and mouse events of another widget (a combo box's editor) here too.
+    void Watch(QWidget* w);
+    virtual void OnDoubleClick();
+
+    QWidget* widget_;
+    Window* window_;
+
+private:
+    QPoint originInWindow() const;
+
+    Control* origin_ = nullptr;
+    bool enabled_ = true;
+    bool visible_ = true;
+    QString fontName_;
+    int textSize_ = 0;
+    bool bold_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,409 @@
+#include "platform/widgets/ListBox.h"
+
+#include "platform/widgets/Events.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace platform {
+
+namespace {
+constexpr int TagRole = Qt::UserRole + 1;
+constexpr int TypeRole = Qt::UserRole + 2;
+constexpr int RowTagRole = Qt::UserRole + 3;
+
+struct Depth {
+    int& d;
+    explicit Depth(int& v) : d(v) { ++d; }
+    ~Depth() { --d; }
+};
+
+Qt::CheckState toQt(int state)
+{
+    return state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+} // namespace
+
+ListBox::ListBox(Window* w) : Control(w, new QTreeWidget), tree_(static_cast<QTreeWidget*>(widget_))
+{
+    Watch(tree_->viewport());
+    tree_->setColumnCount(1);
+    tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(false);
+    tree_->setExpandsOnDoubleClick(false);
+    tree_->setUniformRowHeights(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree_->setIndentation(14);
+    tree_->header()->setStretchLastSection(true);
+    connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) { onExpanded(it); });
+    connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* it) { onCollapsed(it); });
+    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int c) { onItemChanged(it, c); });
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (codeDepth_ == 0) Deliver(Change);
+    });
+}
+
+void ListBox::SetColumnCount(int n)
+{
+    tree_->setColumnCount(qMax(1, n));
+    SetColumnWidths(columnWidths_);
+}
+
+int ListBox::ColumnCount() const { return tree_->columnCount(); }
+
+void ListBox::SetColumnWidths(const QString& widths)
+{
+    columnWidths_ = widths;
+    const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int c = 0; c < parts.size() && c < tree_->columnCount() - 1; ++c) {
+        bool ok = false;
+        const int px = parts[c].trimmed().toInt(&ok);
+        if (ok) tree_->setColumnWidth(c, px);
+    }
+}
+
+void ListBox::SetHeadings(const QStringList& headings)
+{
+    tree_->setHeaderHidden(headings.isEmpty());
+    if (!headings.isEmpty()) {
+        if (headings.size() > tree_->columnCount()) tree_->setColumnCount(int(headings.size()));
+        tree_->setHeaderLabels(headings);
+        tree_->header()->setSectionsMovable(false);
+        tree_->header()->setSectionResizeMode(QHeaderView::Interactive);
+        tree_->header()->setStretchLastSection(true);
+    }
+    SetColumnWidths(columnWidths_);
+}
+
+bool ListBox::HasHeading() const { return !tree_->isHeaderHidden(); }
+
+QString ListBox::Heading(int column) const
+{
+    return tree_->headerItem() ? tree_->headerItem()->text(column) : QString();
+}
+
+void ListBox::SetHierarchical(bool on)
+{
+    hierarchical_ = on;
+    tree_->setRootIsDecorated(on);
+}
+
+void ListBox::SetMultipleSelection(bool on)
+{
+    tree_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::SetColumnType(int column, int type)
+{
+    if (column < 0) return;
+    if (int(columnTypes_.size()) <= column) columnTypes_.resize(size_t(column + 1), TypeDefault);
+    columnTypes_[size_t(column)] = type;
+    Depth code(codeDepth_);
+    for (int r = 0; r < ListCount(); ++r) applyCheckable(item(r), column);
+}
+
+int ListBox::ColumnType(int column) const
+{
+    return column >= 0 && column < int(columnTypes_.size()) ? columnTypes_[size_t(column)] : TypeDefault;
+}
+
+// ---- rows
+
+QTreeWidgetItem* ListBox::item(int row) const
+{
+    if (row < 0) return nullptr;
+    int n = 0;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree_->topLevelItem(i);
+        if (n++ == row) return top;
+        if (!top->isExpanded()) continue;
+        for (int c = 0; c < top->childCount(); ++c)
+            if (n++ == row) return top->child(c);
+    }
+    return nullptr;
+}
+
+int ListBox::rowOf(QTreeWidgetItem* it) const
+{
+    int n = 0;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree_->topLevelItem(i);
+        if (top == it) return n;
+        ++n;
+        if (!top->isExpanded()) continue;
+        for (int c = 0; c < top->childCount(); ++c, ++n)
+            if (top->child(c) == it) return n;
+    }
+    return -1;
+}
+
+int ListBox::ListCount() const
+{
+    int n = 0;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree_->topLevelItem(i);
+        ++n;
+        if (top->isExpanded()) n += top->childCount();
+    }
+    return n;
+}
+
+void ListBox::applyCheckable(QTreeWidgetItem* it, int column)
+{
+    if (!it) return;
+    const int own = it->data(column, TypeRole).toInt();
+    const int type = own != TypeDefault ? own : ColumnType(column);
+    if (type == TypeCheckbox) {
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        if (!it->data(column, Qt::CheckStateRole).isValid()) it->setCheckState(column, Qt::Unchecked);
+    } else {
+        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+        it->setData(column, Qt::CheckStateRole, QVariant());
+    }
+}
+
+void ListBox::appendItem(QTreeWidgetItem* it)
+{
+    Depth code(codeDepth_);
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (expanding_)
+        expanding_->addChild(it);
+    else
+        tree_->addTopLevelItem(it);
+    for (int c = 0; c < tree_->columnCount(); ++c) applyCheckable(it, c);
+    lastIndex_ = rowOf(it);
+}
+
+void ListBox::AddRow(const QStringList& cells) { appendItem(new QTreeWidgetItem(cells)); }
+
+void ListBox::AddFolder(const QString& text)
+{
+    auto* it = new QTreeWidgetItem(QStringList{text});
+    it->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    appendItem(it);
+}
+
+void ListBox::InsertRow(int row, const QString& text)
+{
+    QTreeWidgetItem* at = item(row);
+    if (!at) {
+        AddRow(text);
+        return;
+    }
+    Depth code(codeDepth_);
+    auto* it = new QTreeWidgetItem(QStringList{text});
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (QTreeWidgetItem* parent = at->parent())
+        parent->insertChild(parent->indexOfChild(at), it);
+    else
+        tree_->insertTopLevelItem(tree_->indexOfTopLevelItem(at), it);
+    for (int c = 0; c < tree_->columnCount(); ++c) applyCheckable(it, c);
+    lastIndex_ = rowOf(it);
+}
+
+void ListBox::RemoveRow(int row)
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it) return;
+    Depth code(codeDepth_);
+    delete it;
+}
+
+void ListBox::DeleteAllRows()
+{
+    Depth code(codeDepth_);
+    const bool hadSelection = !tree_->selectedItems().isEmpty();
+    tree_->clear();
+    lastIndex_ = -1;
+    if (hadSelection) {
+        CodeChange change;
+        Deliver(Change);
+    }
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it ? it->text(column) : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* it = item(row)) {
+        Depth code(codeDepth_);
+        it->setText(column, text);
+    }
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it ? it->data(0, RowTagRole) : QVariant();
+}
+
+void ListBox::SetRowTag(int row, const QVariant& tag)
+{
+    if (QTreeWidgetItem* it = item(row)) {
+        Depth code(codeDepth_);
+        it->setData(0, RowTagRole, tag);
+    }
+}
+
+QVariant ListBox::CellTag(int row, int column) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it ? it->data(column, TagRole) : QVariant();
+}
+
+void ListBox::SetCellTag(int row, int column, const QVariant& tag)
+{
+    if (QTreeWidgetItem* it = item(row)) {
+        Depth code(codeDepth_);
+        it->setData(column, TagRole, tag);
+    }
+}
+
+int ListBox::CellType(int row, int column) const
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it) return TypeDefault;
+    const int own = it->data(column, TypeRole).toInt();
+    return own != TypeDefault ? own : ColumnType(column);
+}
+
+void ListBox::SetCellType(int row, int column, int type)
+{
+    if (QTreeWidgetItem* it = item(row)) {
+        Depth code(codeDepth_);
+        it->setData(column, TypeRole, type);
+        applyCheckable(it, column);
+    }
+}
+
+int ListBox::CellState(int row, int column) const
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it) return 0;
+    if (!it->data(column, Qt::CheckStateRole).isValid()) return it->data(column, Qt::UserRole + 4).toInt();
+    switch (it->checkState(column)) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void ListBox::SetCellState(int row, int column, int state)
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it) return;
+    Depth code(codeDepth_);
+    // A state set on a plain cell is kept but not shown, as the list's model allows.
+    if (CellType(row, column) == TypeCheckbox)
+        it->setCheckState(column, toQt(state));
+    else
+        it->setData(column, Qt::UserRole + 4, state);
+}
+
+bool ListBox::CellCheck(int row, int column) const { return CellState(row, column) != 0; }
+
+void ListBox::SetCellCheck(int row, int column, bool on) { SetCellState(row, column, on ? 1 : 0); }
+
+bool ListBox::RowIsFolder(int row) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it && it->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+bool ListBox::Expanded(int row) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it && it->isExpanded();
+}
+
+void ListBox::SetExpanded(int row, bool on)
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it || !RowIsFolder(row) || it->isExpanded() == on) return;
+    CodeChange change;
+    it->setExpanded(on);
+}
+
+void ListBox::onExpanded(QTreeWidgetItem* it)
+{
+    const int row = rowOf(it);
+    {
+        Depth code(codeDepth_);
+        qDeleteAll(it->takeChildren());
+    }
+    QTreeWidgetItem* outer = expanding_;
+    expanding_ = it;
+    DeliverArgs<int>(ExpandRow, row);
+    expanding_ = outer;
+}
+
+void ListBox::onCollapsed(QTreeWidgetItem* it)
+{
+    {
+        Depth code(codeDepth_);
+        qDeleteAll(it->takeChildren());
+    }
+    DeliverArgs<int>(CollapseRow, rowOf(it));
+}
+
+void ListBox::onItemChanged(QTreeWidgetItem* it, int column)
+{
+    if (codeDepth_ > 0 || !it->data(column, Qt::CheckStateRole).isValid()) return;
+    DeliverArgs<int, int>(CellAction, rowOf(it), column);
+}
+
+void ListBox::OnDoubleClick() { Deliver(DoubleClick); }
+
+// ---- selection
+
+int ListBox::ListIndex() const
+{
+    const int n = ListCount();
+    for (int r = 0; r < n; ++r)
+        if (item(r)->isSelected()) return r;
+    return -1;
+}
+
+void ListBox::SetListIndex(int row)
+{
+    if (row == ListIndex() && SelCount() <= 1) return;
+    {
+        Depth code(codeDepth_);
+        tree_->clearSelection();
+        if (QTreeWidgetItem* it = item(row)) {
+            it->setSelected(true);
+            tree_->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
+        }
+    }
+    CodeChange change;
+    Deliver(Change);
+}
+
+bool ListBox::Selected(int row) const
+{
+    QTreeWidgetItem* it = item(row);
+    return it && it->isSelected();
+}
+
+void ListBox::SetSelected(int row, bool on)
+{
+    QTreeWidgetItem* it = item(row);
+    if (!it || it->isSelected() == on) return;
+    {
+        Depth code(codeDepth_);
+        it->setSelected(on);
+    }
+    CodeChange change;
+    Deliver(Change);
+}
+
+int ListBox::SelCount() const { return int(tree_->selectedItems().size()); }
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// A list box with the framework's row model: rows are numbered from 0 in the order
+// they show. In a hierarchical list a folder row raises ExpandRow when it opens, and
+// rows added while that event runs become its children, right below it; closing a
+// folder removes its children. Check-box cells have three states (0 unchecked,
+// 1 checked, 2 mixed); CellAction is raised only by the user's clicks.
+#include "platform/widgets/Control.h"
+
+#include <QStringList>
+#include <QVariant>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace platform {
+
+class ListBox : public Control {
+    Q_OBJECT
+public:
+    enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2 };
+
+    explicit ListBox(Window* w);
+
+    // Layout
+    void SetColumnCount(int n);
+    int ColumnCount() const;
+    void SetColumnWidths(const QString& widths); // "100" or "100,*": pixels, the last takes the rest
+    void SetHeadings(const QStringList& headings); // empty: no heading row
+    bool HasHeading() const;
+    QString Heading(int column) const;
+    void SetHierarchical(bool on);
+    bool Hierarchical() const { return hierarchical_; }
+    void SetMultipleSelection(bool on);
+    void SetColumnType(int column, int type);
+    int ColumnType(int column) const;
+
+    // Rows
+    int ListCount() const;
+    int LastIndex() const { return lastIndex_; }
+    void AddRow(const QStringList& cells);
+    void AddRow(const QString& text) { AddRow(QStringList{text}); }
+    void AddFolder(const QString& text);
+    void InsertRow(int row, const QString& text);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    QString List(int row) const { return Cell(row, 0); }
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant& tag);
+    QVariant CellTag(int row, int column) const;
+    void SetCellTag(int row, int column, const QVariant& tag);
+    int CellType(int row, int column) const;
+    void SetCellType(int row, int column, int type);
+    int CellState(int row, int column) const;
+    void SetCellState(int row, int column, int state); // raises no event
+    bool CellCheck(int row, int column) const;          // true when checked or mixed
+    void SetCellCheck(int row, int column, bool on);
+    bool RowIsFolder(int row) const;
+    bool Expanded(int row) const;
+    void SetExpanded(int row, bool on); // opening runs ExpandRow
+
+    // Selection
+    int ListIndex() const; // the first selected row, -1 for none
+    void SetListIndex(int row);
+    bool Selected(int row) const;
+    void SetSelected(int row, bool on);
+    int SelCount() const;
+
+    std::function<void()> Change;
+    std::function<void(int row, int column)> CellAction;
+    std::function<void(int row)> ExpandRow;
+    std::function<void(int row)> CollapseRow;
+
+private:
+    QTreeWidgetItem* item(int row) const;
+    int rowOf(QTreeWidgetItem* it) const;
+    void appendItem(QTreeWidgetItem* it);
+    void applyCheckable(QTreeWidgetItem* it, int column);
+    void onExpanded(QTreeWidgetItem* it);
+    void onCollapsed(QTreeWidgetItem* it);
+    void onItemChanged(QTreeWidgetItem* it, int column);
+    void OnDoubleClick() override;
+
+    QTreeWidget* tree_;
+    bool hierarchical_ = false;
+    int lastIndex_ = -1;
+    int codeDepth_ = 0;                       // > 0 while the program changes cells
+    QTreeWidgetItem* expanding_ = nullptr;    // folder whose ExpandRow is running
+    std::vector<int> columnTypes_;
+    QString columnWidths_;
+};
+
+} // namespace platform

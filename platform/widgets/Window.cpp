@@ -1,0 +1,122 @@
+#include "platform/widgets/Window.h"
+
+#include "platform/widgets/Events.h"
+#include "platform/widgets/MenuBar.h"
+#include "platform/widgets/Timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+QPointer<Window>& lastActive()
+{
+    static QPointer<Window> w;
+    return w;
+}
+} // namespace
+
+Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this))
+{
+    content_->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content_);
+    if (!lastActive()) lastActive() = this;
+}
+
+Window::~Window()
+{
+    // Controls go first; their widgets belong to the content area and go with it.
+    controls_.clear();
+    timers_.clear();
+}
+
+void Window::SetContentSize(int width, int height, bool resizable)
+{
+    content_->setFixedSize(width, height);
+    if (!resizable) {
+        const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        setFixedSize(width, height + bar);
+    } else {
+        resize(width, height);
+    }
+}
+
+Timer* Window::AddTimer(std::unique_ptr<Timer> timer)
+{
+    Timer* raw = timer.get();
+    timers_.push_back(std::move(timer));
+    return raw;
+}
+
+Control* Window::Find(const QString& name, int index) const
+{
+    for (const auto& c : controls_)
+        if (c->Name == name && c->Index == index) return c.get();
+    return nullptr;
+}
+
+Timer* Window::FindTimer(const QString& name) const
+{
+    for (const auto& t : timers_)
+        if (t->Name == name) return t.get();
+    return nullptr;
+}
+
+void Window::SetMenuBar(MenuBar* bar)
+{
+    menuBar_ = bar;
+    if (bar) setMenuBar(bar->CreateWidget(this));
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) > 0; }
+
+bool Window::RunMenuHandler(const QString& itemName)
+{
+    auto it = menuHandlers_.find(itemName);
+    if (it == menuHandlers_.end() || !it->second) return false;
+    auto handler = it->second;
+    DeliverResult<bool>(handler, false);
+    return true;
+}
+
+Window* Window::MenuTarget()
+{
+    if (auto* w = qobject_cast<Window*>(QApplication::activeWindow())) return w;
+    return lastActive().data();
+}
+
+void Window::OpenWindow()
+{
+    if (opened_) return;
+    opened_ = true;
+    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->RaiseOpen();
+    Deliver(Open);
+}
+
+void Window::closeEvent(QCloseEvent* e)
+{
+    bool keepOpen = false;
+    if (CancelClose) keepOpen = DeliverResult<bool>(CancelClose, false);
+    if (keepOpen) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Deliver(Close);
+}
+
+void Window::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) lastActive() = this;
+    QMainWindow::changeEvent(e);
+}
+
+} // namespace platform

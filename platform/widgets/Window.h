@@ -1,0 +1,74 @@
+#pragma once
+// A window whose controls are registered by name (and array elements by name and
+// index), placed in the coordinates of its content area, and whose menu commands are
+// handlers bound to item names.
+#include "platform/widgets/Control.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class MenuBar;
+class Timer;
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // The area controls are placed in; its size is the window's content size.
+    QWidget* Content() const { return content_; }
+    void SetContentSize(int width, int height, bool resizable);
+
+    // Registers a control (an array element keeps its Index) and answers it.
+    template <typename T>
+    T* AddControl(std::unique_ptr<T> control)
+    {
+        T* raw = control.get();
+        controls_.push_back(std::move(control));
+        return raw;
+    }
+    Timer* AddTimer(std::unique_ptr<Timer> timer);
+    // The control with that name (and index for an array element), or null.
+    Control* Find(const QString& name, int index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    Timer* FindTimer(const QString& name) const;
+
+    void SetMenuBar(MenuBar* bar);
+    MenuBar* GetMenuBar() const { return menuBar_; }
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    bool HasMenuHandler(const QString& itemName) const;
+    // Runs the bound handler; false when none is bound.
+    bool RunMenuHandler(const QString& itemName);
+    // The window menu commands go to: the active one, else the last one activated.
+    static Window* MenuTarget();
+
+    // Raises every control's Open in creation order, then the window's Open. Once.
+    void OpenWindow();
+    bool IsOpened() const { return opened_; }
+
+    std::function<void()> Open;
+    std::function<void()> Close;
+    std::function<bool()> CancelClose; // true keeps the window open
+    std::function<void()> EnableMenuItems;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QWidget* content_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    MenuBar* menuBar_ = nullptr;
+    std::map<QString, std::function<bool()>> menuHandlers_;
+    bool opened_ = false;
+};
+
+} // namespace platform
