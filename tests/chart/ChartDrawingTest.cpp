@@ -277,3 +277,16 @@ TEST(ChartLegend, FiveMarks)
     EXPECT_TRUE(AnyNear(image, 18, 86, 1, kRed, 60));
     EXPECT_TRUE(Near(At(image, 18, 70), kWhite)) << "circles are outlines";
 }
+
+TEST(CaptionLocation, CentredOnColumn248OfA300PixelPlot)
+{
+    QImage image = NewPicture(423, 581);
+    platform::Graphics g(&image);
+    g.SetTextFont(QStringLiteral("Helvetica"));
+    g.SetTextSize(9);
+    const double w = g.StringWidth(QStringLiteral("Longest line"));
+    // With Xsize 300 a chart unit is a pixel; the longest line by characters sets the width.
+    EXPECT_NEAR(chart::CaptionLocation(g, 300, QStringLiteral("Short|Longest line|Mid")), 248 - (w + 10) / 2,
+                1e-3);
+    EXPECT_NEAR(chart::CaptionLocation(g, 600, QStringLiteral("Longest line")), (248 - (w + 10) / 2) * 2, 1e-3);
+}
