@@ -1,5 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/App.h"
+#include "app/Startup.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,11 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Duvaro Rozeze needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set).\n");
         return 1;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Duvaro Rozeze"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Duvaro Rozeze"));
-    w.resize(1024, 719);
-    w.show();
-    return app.exec();
+    Startup::InitModuleState();
+    App app(argc, argv);
+    QStringList documents = App::arguments().mid(1);
+    return Startup::_Main(app, documents);
 }

@@ -1,0 +1,144 @@
+// KeyDown sees the keys the handlers test, by their codes, and can consume them;
+// LostFocus fires only when the focus really moves to another control.
+#include "WidgetFixture.h"
+
+#include "platform/widgets/Fonts.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+struct KeyCase {
+    Qt::Key key;
+    int code;
+};
+} // namespace
+
+TEST(KeysAndFocus, KeyDownReceivesTheCodesOfSpecialKeys)
+{
+    WidgetWindow w;
+    auto* ef = w.add<EditField>(60, 90, 80, 19, false);
+    std::vector<int> codes;
+    ef->KeyDown = [&](const QString& key) {
+        codes.push_back(key.at(0).unicode());
+        return false;
+    };
+    const KeyCase cases[] = {{Qt::Key_Tab, 9},   {Qt::Key_Return, 13}, {Qt::Key_Enter, 3},
+                             {Qt::Key_Left, 28}, {Qt::Key_Right, 29},  {Qt::Key_Up, 30},
+                             {Qt::Key_Down, 31}, {Qt::Key_Backspace, 8}, {Qt::Key_Delete, 127},
+                             {Qt::Key_Period, 46}, {Qt::Key_7, 55}};
+    for (const KeyCase& c : cases) QTest::keyClick(ef->Widget(), c.key);
+    ASSERT_EQ(codes.size(), std::size(cases));
+    for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codes[i], cases[i].code) << i;
+}
+
+TEST(KeysAndFocus, ConsumedKeysNeverReachTheField)
+{
+    WidgetWindow w;
+    auto* a = w.add<EditField>(60, 90, 80, 19, false);
+    auto* b = w.add<EditField>(60, 120, 80, 19, false);
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    a->KeyDown = [&](const QString& key) {
+        const char16_t c = key.at(0).unicode();
+        if (c == Keys::Tab || c == Keys::Return) {
+            b->SetFocus(); // the handler moves the focus itself
+            return true;
+        }
+        return !(c >= '0' && c <= '9');
+    };
+    a->SetFocus();
+    QTest::keyClicks(a->Widget(), "1x2");
+    EXPECT_EQ(a->Text(), "12");
+    QTest::keyClick(a->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(b->HasFocus());
+}
+
+TEST(KeysAndFocus, LostFocusOnlyOnARealChangeOfFocus)
+{
+    WidgetWindow w;
+    auto* a = w.add<EditField>(60, 90, 80, 19, false);
+    auto* b = w.add<EditField>(60, 120, 80, 19, false);
+    int lost = 0, got = 0;
+    a->LostFocus = [&] { ++lost; };
+    a->GotFocus = [&] { ++got; };
+    // A popup opening or the window losing activation is not a change of focus.
+    for (Qt::FocusReason r : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, r);
+        QApplication::sendEvent(a->Widget(), &out);
+        QFocusEvent in(QEvent::FocusIn, r);
+        QApplication::sendEvent(a->Widget(), &in);
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(got, 0);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(a->Widget(), &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(a->Widget(), &in);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(got, 1);
+    (void)b;
+}
+
+TEST(Placement, WindowCoordinatesWhateverTheParent)
+{
+    WidgetWindow w;
+    auto* st = w.add<StaticText>(60, 90, 80, 20);
+    EXPECT_EQ(st->Left(), 60);
+    EXPECT_EQ(st->Top(), 90);
+    // Inside the box, which is inside the tab panel's page.
+    EXPECT_EQ(st->Widget()->mapTo(w.window->Content(), QPoint(0, 0)), QPoint(60, 90));
+    // Moving the box moves what is in it; resizing it moves nothing.
+    w.box->SetLeft(50);
+    EXPECT_EQ(st->Left(), 70);
+    w.box->SetWidth(100);
+    EXPECT_EQ(st->Left(), 70);
+    st->SetTop(100);
+    EXPECT_EQ(st->Widget()->mapTo(w.window->Content(), QPoint(0, 0)), QPoint(70, 100));
+}
+
+TEST(Placement, HiddenAndDisabledAreTheControlsOwnSettings)
+{
+    WidgetWindow w;
+    auto* st = w.add<StaticText>(60, 90, 80, 20);
+    w.box->SetVisible(false);
+    EXPECT_TRUE(st->Visible());
+    w.box->SetEnabled(false);
+    EXPECT_TRUE(st->Enabled());
+    st->SetVisible(false);
+    EXPECT_FALSE(st->Visible());
+}
+
+TEST(Text, ShownAsPlainTextNeverMarkup)
+{
+    WidgetWindow w;
+    auto* st = w.add<StaticText>(60, 90, 80, 20);
+    st->SetText("<b>5 < 6</b> & more");
+    auto* label = static_cast<QLabel*>(st->Widget());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(st->Text(), "<b>5 < 6</b> & more");
+    auto* cb = w.add<CheckBox>(60, 120, 80, 20);
+    cb->SetCaption("Tom & Jerry");
+    EXPECT_EQ(static_cast<QAbstractButton*>(cb->Widget())->text(), "Tom && Jerry");
+    st->SetHelpTag("Flow < 2 gpm");
+    EXPECT_EQ(st->HelpTag(), "Flow < 2 gpm");
+}
+
+TEST(Text, DesignedFontNamesMapToInstalledFonts)
+{
+    const QFont helvetica = MapFont("Helvetica", 12);
+    EXPECT_EQ(helvetica.family(), "Liberation Sans");
+    EXPECT_EQ(helvetica.pixelSize(), 12);
+    EXPECT_EQ(MapFont("System").pixelSize(), SystemFontPixels);
+    EXPECT_EQ(MapFont("SmallSystem").pixelSize(), SmallSystemFontPixels);
+    EXPECT_EQ(MapFont("SmallSystem", 16, true).pixelSize(), 16);
+    EXPECT_TRUE(MapFont("System", 0, true).bold());
+    EXPECT_TRUE(QFontInfo(MapFont("System")).exactMatch() || QFontInfo(MapFont("System")).family() == "Liberation Sans");
+}
