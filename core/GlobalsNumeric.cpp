@@ -81,6 +81,13 @@ QString FormatDecimal(const QString& s, int32_t places)
 {
     QString result;
     Guarded("Global-FormatDecimal", [&](int& checkpoint) {
+        // A value that is not a finite number is shown as written ("NaN", "INF"),
+        // not as "NaN.0" or as 0.
+        if (platform::TextEquals(s, QStringLiteral("NaN")) || platform::TextEquals(s, QStringLiteral("INF")) ||
+            platform::TextEquals(s, QStringLiteral("-INF"))) {
+            result = s;
+            return;
+        }
         if (places <= 0) {
             // Halfway values go away from zero, as the digit rounding below does.
             result = platform::Str(std::round(platform::Val(s)));
