@@ -64,6 +64,8 @@ void wMain::Event_Open()
         LoadFlag = true;
         checkpoint = 1;
         LoadFlag = false;
+        File_LoadPumpData();
+        Chart_DrawMain();
         Globals::OpenSaveFileName = Globals::UntitledName;
         Globals::OpenSaveFilePath = Globals::UntitledName;
         Globals::WeNeedToSaveFlag = false;

@@ -12,6 +12,7 @@
 // control (efHWA->TextChange, cvChart->Paint, lbCharts->CellAction); a subsystem binds
 // its handlers by adding rows to the table in wMainHandlers.cpp, and its menu commands
 // to the table in wMainMenus.cpp. Both tables are applied while the window is built.
+#include "chart/ChartDrawing.h"
 #include "core/ChartRecords.h"
 #include "core/SmallRecords.h"
 #include "platform/widgets/Canvas.h"
@@ -387,4 +388,23 @@ public:
     platform::MenuItem* FileNew() const { return MenuItemNamed(QStringLiteral("FileNew")); }
 
     // ---- Subsystems add their members below, one section each.
+
+    // ---- Pump catalogue and performance chart (wMainChart.cpp). The drawing routines
+    // draw on any surface; only Chart_DrawMain changes what the window shows.
+    void File_LoadPumpData();
+    int32_t Chart_FindChart(const QString& pumpName);
+    void Chart_PumpAdd(const QString& pumps);
+    void Chart_PumpDel(const QString& pumps);
+    void Chart_ClearAxisLabels();
+    void Chart_DrawLines(platform::Graphics& g, int32_t Xsize, int32_t Ysize, int32_t MajorX, int32_t MinorX,
+                         int32_t MajorY, int32_t MinorY);
+    void Chart_DrawSystemCurve(platform::Graphics& g, int32_t Xsize, int32_t Ysize);
+    chart::PumpDrawResult Chart_DrawPumpCurves(platform::Graphics& g, int32_t Xsize, int32_t Ysize,
+                                               const QString& pumpName, int32_t fontSize, bool withOpPoint);
+    void Chart_DrawPumpLabels(platform::Graphics& g, int32_t Xsize, int32_t Ysize, float capX, float capY,
+                              const QString& caption, bool centred, int32_t fontSize);
+    float Chart_CaptionLocation(float Xsize, float Ysize, const QString& caption);
+    void Chart_DrawMain();
+    void cvChart_Paint(QPainter& g);
+    void cvLegend_Paint(QPainter& g);
 };

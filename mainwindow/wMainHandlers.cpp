@@ -34,4 +34,6 @@ void onEach(wMain* w, platform::ControlArray<T>& array, std::function<void(Args.
 
 void wMain::AttachHandlers()
 {
+    on(this, cvChart->Paint, &wMain::cvChart_Paint);
+    on(this, cvLegend->Paint, &wMain::cvLegend_Paint);
 }
