@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cAutoUpdate;
@@ -389,6 +390,33 @@ public:
 
     // ---- Subsystems add their members below, one section each.
 
+    // ---- Design point, result checks, system curve and operating point (wMainCalc.cpp).
+    // The work is core/'s (Hydraulics); these pass the window's coefficient, mode,
+    // warning rows and closing calls to it.
+    void Calc_OperatingPoint();
+    OrificeCalcType Calc_OrificeCalc(int32_t n, float d, float spacing, float h0, float D);
+    float Calc_HeadLoss(float Q, float L, float D, float HW);
+    float Calc_Velocity(float Q, float D);
+    float Calc_PipeVolume(float D, float L);
+    float Calc_OrificeFlowRate(float d, float h);
+    float Calc_FlowRateCalc(int32_t nOrifices, float qOrifice, int32_t orificesPerZone, int32_t linesPerZone,
+                            float qLateral);
+    float Calc_DischargeHLCalc(const QString& size, float Q);
+    float Calc_FlowmeterHLCalc(const QString& size, float Q);
+    float Calc_ValveHLCalc(const QString& model, float Q);
+    float Calc_FlowmeterMaxFlow(const QString& size);
+    float Calc_ValveMaxFlow(const QString& model);
+    int32_t Calc_ValvePorts(const QString& model);
+    void Check_Calculations();
+    void Chart_CalcSystemCurve();
+    CurveRows Chart_CurveSmooth(const CurveRows& data, int32_t n);
+    float Calc_CurveSmooth(float y0, float y1, float y2, float y3, float t);
+    // No point (empty) for parallel segments; (0, 0) for segments that do not meet.
+    std::optional<CurvePtType> Calc_LineIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
+                                                     float x4, float y4);
+    CurvePtType Chart_FindIntersection(const CurveRows& pump, const CurveRows& system);
+    QString DK_DeterminePump();
+
     // ---- Pump catalogue and performance chart (wMainChart.cpp). The drawing routines
     // draw on any surface; only Chart_DrawMain changes what the window shows.
     void File_LoadPumpData();
@@ -407,4 +435,17 @@ public:
     void Chart_DrawMain();
     void cvChart_Paint(QPainter& g);
     void cvLegend_Paint(QPainter& g);
+
+    // ---- Recent files (wMainRecents.cpp). wMain::Recents and its file are kept by
+    // project::RecentFiles; these show the list in lbRecents and File > Open Recent.
+    void lbRecents_Open();
+    void Recents_LoadList();
+    void Recents_WriteList();
+    void Recents_AddToList(const QString& path);
+    void Recents_Delete(int32_t index);
+    void Recents_Clear();
+    void Recents_Show();
+    bool RecentMenu_Action(const QString& itemName);
+    // The file commands install here how a chosen recent project is opened.
+    std::function<void(const QString& path)> OpenRecentProject;
 };
