@@ -70,15 +70,15 @@ int32_t DisplayMessage(const QString& message, const QString& explanation, const
 {
     int32_t result = 0;
     Guarded("Global-DisplayMessage", [&](int&) {
-        platform::MessageDialogSpec spec;
-        spec.message = message;
-        spec.explanation = explanation;
-        spec.actionCaption = actionCaption;
-        spec.cancelCaption = cancelCaption;
-        spec.alternateCaption = alternateCaption;
-        spec.icon = icon;
-        spec.parent = parent;
-        const int answer = platform::Dialogs().messageDialog(spec);
+        platform::MessageDialogSpec dialog;
+        dialog.message = message;
+        dialog.explanation = explanation;
+        dialog.actionCaption = actionCaption;
+        dialog.cancelCaption = cancelCaption;
+        dialog.alternateCaption = alternateCaption;
+        dialog.icon = icon;
+        dialog.parent = parent;
+        const int answer = platform::Dialogs().messageDialog(dialog);
         result = (answer == 1 || answer == 2) ? answer : 0;
     });
     return result;
