@@ -36,4 +36,5 @@ void wMain::AttachHandlers()
 {
     on(this, cvChart->Paint, &wMain::cvChart_Paint);
     on(this, cvLegend->Paint, &wMain::cvLegend_Paint);
+    on(this, lbRecents->Open, &wMain::lbRecents_Open);
 }
