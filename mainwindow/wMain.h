@@ -448,17 +448,4 @@ public:
     bool RecentMenu_Action(const QString& itemName);
     // The file commands install here how a chosen recent project is opened.
     std::function<void(const QString& path)> OpenRecentProject;
-
-    // ---- Recent files (wMainRecents.cpp). wMain::Recents and its file are kept by
-    // project::RecentFiles; these show the list in lbRecents and File > Open Recent.
-    void lbRecents_Open();
-    void Recents_LoadList();
-    void Recents_WriteList();
-    void Recents_AddToList(const QString& path);
-    void Recents_Delete(int32_t index);
-    void Recents_Clear();
-    void Recents_Show();
-    bool RecentMenu_Action(const QString& itemName);
-    // The file commands install here how a chosen recent project is opened.
-    std::function<void(const QString& path)> OpenRecentProject;
 };
