@@ -67,8 +67,8 @@ QPoint Control::originInWindow() const
 
 int Control::Left() const { return originInWindow().x() + widget_->x(); }
 int Control::Top() const { return originInWindow().y() + widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
+int Control::Width() const { return width_; }
+int Control::Height() const { return height_; }
 
 void Control::SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
 void Control::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
@@ -78,7 +78,9 @@ void Control::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 void Control::SetBounds(int left, int top, int width, int height)
 {
     const QPoint o = originInWindow();
-    widget_->setGeometry(left - o.x(), top - o.y(), qMax(0, width), qMax(0, height));
+    width_ = qMax(0, width);
+    height_ = qMax(0, height);
+    widget_->setGeometry(WidgetRect(QRect(left - o.x(), top - o.y(), width_, height_)));
 }
 
 void Control::SetEnabled(bool on)
@@ -108,6 +110,7 @@ void Control::SetTextFont(const QString& name, int textSize, bool bold, bool ita
     textSize_ = textSize;
     bold_ = bold;
     widget_->setFont(MapFont(name, textSize, bold, italic, underline));
+    Reapply();
 }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }

@@ -3,6 +3,7 @@
 // with the events of the framework the program's handlers were written for.
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -91,6 +92,9 @@ protected:
     // Routes key, focus and mouse events of another widget (a combo box's editor) here too.
     void Watch(QWidget* w);
     virtual void OnDoubleClick();
+    // The widget's own rectangle for a designed one (a label may reach past its width).
+    virtual QRect WidgetRect(const QRect& designed) const { return designed; }
+    void Reapply() { SetBounds(Left(), Top(), Width(), Height()); }
 
     QWidget* widget_;
     Window* window_;
@@ -99,6 +103,8 @@ private:
     QPoint originInWindow() const;
 
     Control* origin_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
     QString fontName_;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +47,7 @@ QString plainLines(const QString& text)
 StaticText::StaticText(Window* w) : Control(w, new QLabel), label_(static_cast<QLabel*>(widget_))
 {
     label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(horizontal(align_) | Qt::AlignTop);
+    label_->setAlignment(horizontal(align_) | Qt::AlignVCenter);
     label_->setWordWrap(false);
 }
 
@@ -54,18 +55,33 @@ void StaticText::SetText(const QString& text)
 {
     text_ = text;
     label_->setText(plainLines(text));
+    Reapply();
+}
+
+QRect StaticText::WidgetRect(const QRect& designed) const
+{
+    // Fonts here are not the ones the layout was measured with: a one-line,
+    // left-aligned label may run a few pixels past its width rather than lose a letter.
+    if (multiline_ || align_ != TextAlign::Left || text_.isEmpty()) return designed;
+    const int need = QFontMetrics(label_->font()).horizontalAdvance(plainLines(text_)) + 2;
+    QRect r = designed;
+    if (need > r.width()) r.setWidth(need);
+    return r;
 }
 
 void StaticText::SetAlignment(TextAlign a)
 {
     align_ = a;
-    label_->setAlignment(horizontal(a) | Qt::AlignTop);
+    Reapply();
+    // Centred in its height, a label's text lines up with the field beside it.
+    label_->setAlignment(horizontal(a) | Qt::AlignVCenter);
 }
 
 void StaticText::SetMultiline(bool on)
 {
     multiline_ = on;
     label_->setWordWrap(on);
+    Reapply();
 }
 
 void StaticText::SetTextColor(const QColor& c)

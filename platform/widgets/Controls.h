@@ -36,6 +36,9 @@ public:
     void SetTextColor(const QColor& c);
     QColor TextColor() const { return color_; }
 
+protected:
+    QRect WidgetRect(const QRect& designed) const override;
+
 private:
     QLabel* label_;
     QString text_;
