@@ -10,20 +10,9 @@
 #include "chart/ui/ChartTab.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
-#include "core/SystemCurve.h"
 #include "core/SystemType.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Pictures.h"
-
-namespace {
-// The system curve of the current design into the window's SystemCurve and Globals::OpPointLoc.
-void CalcSystemCurve(wMain& w)
-{
-    if (!Globals::SysVal) return;
-    Hydraulics::CalcSystemCurve(*Globals::SysVal, w.CurrentCoeff, w.PressurizedFlag, w.SystemCurve,
-                                Globals::OpPointLoc);
-}
-} // namespace
 
 void wMain::File_LoadPumpData() { chart::File_LoadPumpData(this); }
 
@@ -59,7 +48,7 @@ void wMain::Chart_DrawLines(platform::Graphics& g, int32_t Xsize, int32_t Ysize,
 
 void wMain::Chart_DrawSystemCurve(platform::Graphics& g, int32_t Xsize, int32_t Ysize)
 {
-    CalcSystemCurve(*this);
+    Chart_CalcSystemCurve();
     chart::DrawSystemCurve(g, Xsize, Ysize, SystemCurve, Globals::OpPointLoc);
 }
 
@@ -89,7 +78,7 @@ void wMain::Chart_DrawMain()
         checkpoint = 0;
         Chart_ClearAxisLabels();
         checkpoint = 1;
-        CalcSystemCurve(*this);
+        Chart_CalcSystemCurve();
         chart::ChartRequest request;
         request.curveList = CurveList;
         request.metricFlag = Globals::MetricFlag;

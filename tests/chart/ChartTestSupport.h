@@ -10,6 +10,10 @@
 #include <QColor>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace charttest {
 
