@@ -213,3 +213,38 @@ TEST_F(DesignChartTest, PrintSizedPictureLeavesTheDesignAlone)
     EXPECT_TRUE(AnyNear(image, dp.x(), dp.y() - 28, 2, kRed, 60));
     EXPECT_FALSE(AnyNear(image, dp.x(), dp.y() - 20, 2, kRed, 60));
 }
+
+// Every family of the shipped catalogue on its own chart, in both unit systems:
+// caption boxes on the chart and clear of each other.
+TEST_F(DesignChartTest, ShippedFamiliesReadCleanly)
+{
+    LoadShipped();
+    const Design d = Compute(NonPressurized(), false);
+    for (int32_t metric : {0, 1}) {
+        for (size_t c = 0; c < Globals::PumpData.size(); ++c) {
+            const ChartDataType& family = Globals::PumpData[c];
+            SCOPED_TRACE(family.Menu.toStdString() + (metric ? " metric" : " US"));
+            QStringList names;
+            for (const auto& p : family.Curve) names << p.Caption;
+            QImage image = NewPicture(423, 581);
+            Design shown = d;
+            if (metric) {
+                for (auto& row : shown.curve) {
+                    row[0] = static_cast<float>(double(Globals::UnitConvert(row[0], 7, 6)) / 60.0);
+                    row[1] = Globals::UnitConvert(row[1], 5, 3);
+                }
+            }
+            const auto r = Draw(image, shown, names.join(QLatin1Char(',')), metric);
+            image.save(testsupport::ArtifactPath(
+                QStringLiteral("chart-family-%1-%2.png").arg(c).arg(metric ? QStringLiteral("metric") : QStringLiteral("us"))));
+            const chart::ChartMapping m(423, 581, r.scale.Xsize, r.scale.Ysize);
+            std::vector<QRect> boxes;
+            for (const auto& p : family.Curve) {
+                const QRect box(m.Col(metric ? p.CapMXloc : p.CapXloc), m.Row(metric ? p.CapMYloc : p.CapYloc), 50, 16);
+                EXPECT_TRUE(QRect(0, 0, 423, 581).contains(box)) << p.Caption.toStdString();
+                for (const QRect& other : boxes) EXPECT_FALSE(box.intersects(other)) << p.Caption.toStdString();
+                boxes.push_back(box);
+            }
+        }
+    }
+}
