@@ -8,6 +8,7 @@
 #include "platform/gui/Pictures.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
@@ -87,9 +88,9 @@ wSplash::wSplash()
     setObjectName(QStringLiteral("wSplash"));
     setWindowTitle(QStringLiteral("Splash"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* content = new SplashContent(this);
-    setCentralWidget(content);
     SetContentSize(643, 481, false);
+    auto* content = new SplashContent(Content());
+    content->setGeometry(0, 0, 643, 481);
 
     auto timer = std::make_unique<platform::Timer>(this);
     timer->Name = QStringLiteral("tmrSplash");
@@ -140,7 +141,19 @@ void wSplash::DrawPumpDataVersion()
         if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
         const QString text = QString::fromUtf8(file.readAll());
         lblPDV->SetText(QStringLiteral("PDV ") + Globals::ParseKey(QStringLiteral("Version"), text, 1));
+        fitVersionLine();
     });
+}
+
+void wSplash::fitVersionLine()
+{
+    // A catalogue version longer than the corner holds grows to the left on one line,
+    // its right edge where the designed label ends, rather than wrap out of sight.
+    const int right = 577 + 46;
+    const int need = QFontMetrics(lblPDV->Widget()->font()).horizontalAdvance(lblPDV->Text()) + 2;
+    if (need <= 46) return;
+    lblPDV->SetMultiline(false);
+    lblPDV->SetBounds(right - need, 461, need, 13);
 }
 
 void wSplash::Bailnow()

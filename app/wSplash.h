@@ -34,5 +34,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    void fitVersionLine();
     bool bailing_ = false;
 };
