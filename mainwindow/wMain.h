@@ -448,4 +448,8 @@ public:
     bool RecentMenu_Action(const QString& itemName);
     // The file commands install here how a chosen recent project is opened.
     std::function<void(const QString& path)> OpenRecentProject;
+
+    // ---- Tank catalogue (wMainTanks.cpp): wMain::Tanks and pmTanks from the user's
+    // catalogue, or from the one that comes with the program while the user has none.
+    void File_LoadTanks();
 };
