@@ -452,4 +452,11 @@ public:
     // ---- Tank catalogue (wMainTanks.cpp): wMain::Tanks and pmTanks from the user's
     // catalogue, or from the one that comes with the program while the user has none.
     void File_LoadTanks();
+
+    // ---- Project file and preferences file (wMainProjectFile.cpp). A read changes the
+    // design and the window's state only when the whole file was taken; a failed write
+    // leaves the previous file and says so.
+    bool File_Write(const QString& path);
+    bool File_Read(const QString& path);
+    void Prefs_WriteFile();
 };
