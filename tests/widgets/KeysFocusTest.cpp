@@ -142,3 +142,29 @@ TEST(Text, DesignedFontNamesMapToInstalledFonts)
     EXPECT_TRUE(MapFont("System", 0, true).bold());
     EXPECT_TRUE(QFontInfo(MapFont("System")).exactMatch() || QFontInfo(MapFont("System")).family() == "Liberation Sans");
 }
+
+TEST(KeysAndFocus, ComboBoxKeysAndFocusLikeAField)
+{
+    WidgetWindow w;
+    auto* cbo = w.add<ComboBox>(60, 90, 80, 19);
+    auto* other = w.add<EditField>(60, 120, 80, 19, false);
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    std::vector<int> codes;
+    int lost = 0;
+    cbo->KeyDown = [&](const QString& key) {
+        codes.push_back(key.at(0).unicode());
+        return key.at(0) == QChar(Keys::Tab);
+    };
+    cbo->LostFocus = [&] { ++lost; };
+    cbo->SetFocus();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, "1/8");
+    QTest::keyClick(focused, Qt::Key_Tab);
+    EXPECT_EQ(codes, (std::vector<int>{'1', '/', '8', 9}));
+    EXPECT_EQ(cbo->Text(), "1/8");
+    EXPECT_TRUE(cbo->HasFocus()); // the consumed Tab moved nothing
+    other->SetFocus();
+    EXPECT_EQ(lost, 1);
+}
