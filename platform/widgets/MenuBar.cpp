@@ -100,9 +100,16 @@ void MenuItem::SetEnabled(bool on) { action_->setEnabled(on); }
 
 MenuItem* MenuItem::Item(int i) const { return i >= 0 && i < Count() ? children_[size_t(i)].get() : nullptr; }
 
+void MenuItem::setBar(MenuBar* bar)
+{
+    bar_ = bar;
+    for (auto& c : children_) c->setBar(bar);
+}
+
 void MenuItem::Append(std::unique_ptr<MenuItem> child)
 {
     child->parent_ = this;
+    child->setBar(bar_);
     if (menu_) menu_->addAction(child->action_);
     children_.push_back(std::move(child));
 }
@@ -142,6 +149,11 @@ void MenuItem::Trigger()
         runTextCommand(PlatformCommand);
         return;
     }
+    // A shortcut can come without the menu having opened: the state must be current.
+    if (bar_) {
+        bar_->UpdateEnabled();
+        if (!Enabled()) return;
+    }
     if (Window* w = Window::MenuTarget()) w->RunMenuHandler(Name);
 }
 
@@ -154,23 +166,24 @@ void MenuBar::Append(std::unique_ptr<MenuItem> title)
 {
     for (QMenuBar* w : widgets_)
         if (w && title->QtMenu()) w->addMenu(title->QtMenu());
-    if (QMenu* m = title->QtMenu()) {
-        connect(m, &QMenu::aboutToShow, this, [this] {
-            for (MenuItem* it : AllItems()) {
-                if (it->AutoEnable) it->SetEnabled(true);
-            }
-            Window* target = Window::MenuTarget();
-            // An item nothing would answer is shown disabled.
-            for (MenuItem* it : AllItems()) {
-                if (it->IsSubmenu() || it->IsSeparator() || it->Action || it->PlatformCommand != MenuItem::Command::None)
-                    continue;
-                if (!target || !target->HasMenuHandler(it->Name)) it->SetEnabled(false);
-            }
-            if (EnableMenuItems) EnableMenuItems(*this);
-            if (target && target->EnableMenuItems) Deliver(target->EnableMenuItems);
-        });
-    }
+    if (QMenu* m = title->QtMenu()) connect(m, &QMenu::aboutToShow, this, [this] { UpdateEnabled(); });
+    title->setBar(this);
     titles_.push_back(std::move(title));
+}
+
+void MenuBar::UpdateEnabled()
+{
+    for (MenuItem* it : AllItems())
+        if (it->AutoEnable) it->SetEnabled(true);
+    Window* target = Window::MenuTarget();
+    // An item nothing would answer is shown disabled.
+    for (MenuItem* it : AllItems()) {
+        if (it->IsSubmenu() || it->IsSeparator() || it->Action || it->PlatformCommand != MenuItem::Command::None)
+            continue;
+        if (!target || !target->HasMenuHandler(it->Name)) it->SetEnabled(false);
+    }
+    if (EnableMenuItems) EnableMenuItems(*this);
+    if (target && target->EnableMenuItems) Deliver(target->EnableMenuItems);
 }
 
 MenuItem* MenuBar::Find(const QString& name) const

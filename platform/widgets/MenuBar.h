@@ -63,6 +63,10 @@ public:
     void Trigger();
 
 private:
+    friend class MenuBar;
+    void setBar(MenuBar* bar);
+
+    MenuBar* bar_ = nullptr;
     QString text_;
     QString shortcut_;
     QAction* action_ = nullptr;
@@ -87,6 +91,9 @@ public:
 
     // A Qt menu bar showing this bar, for one window.
     QMenuBar* CreateWidget(QWidget* parent);
+    // Brings the items' enabled states up to date for the window commands go to;
+    // runs before a menu opens and before a shortcut runs its command.
+    void UpdateEnabled();
 
     // Runs before a menu opens: enables AutoEnable items, then lets the window adjust.
     std::function<void(MenuBar& bar)> EnableMenuItems;

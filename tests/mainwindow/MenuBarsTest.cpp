@@ -3,6 +3,7 @@
 #include "mainwindow/wMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -105,4 +106,29 @@ TEST(MenuBarsTest, MainWindowFindsItsItemsAndEnablesThePumpCurveCommands)
     EXPECT_TRUE(w.RunMenuHandler("HydraventoAbout"));
     EXPECT_EQ(about, 1);
     wMain::ShowAboutBox = nullptr;
+}
+
+TEST(MenuBarsTest, ShortcutsRunOnlyWhatTheMenuWouldOffer)
+{
+    wMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    int printed = 0;
+    w.AddMenuHandler("FilePrintPumpCurve", [&] {
+        ++printed;
+        return true;
+    });
+    w.CurveList.clear();
+    w.FilePrintPumpCurve()->QtAction()->trigger(); // as its shortcut would, menus never opened
+    EXPECT_EQ(printed, 0);
+    w.CurveList = "P1";
+    w.FilePrintPumpCurve()->QtAction()->setEnabled(true);
+    w.FilePrintPumpCurve()->QtAction()->trigger();
+    EXPECT_EQ(printed, 1);
+    // Commands no subsystem handles yet are shown disabled.
+    MB_Main().UpdateEnabled();
+    EXPECT_FALSE(w.FilePageSetup()->Enabled() && !w.HasMenuHandler("FilePageSetup"));
+    EXPECT_TRUE(w.HydraventoAbout()->Enabled());
+    EXPECT_TRUE(w.EditCopy()->Enabled());
+    EXPECT_TRUE(w.FileQuit()->Enabled());
 }
