@@ -1,5 +1,6 @@
 #include "mainwindow/MenuBars.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace MenuBars {
@@ -84,6 +85,12 @@ platform::MenuBar& shared(int which, const ItemRow* rows, int count)
     if (!bar) {
         bar = std::make_unique<platform::MenuBar>();
         Build(*bar, rows, count);
+        // The bars' menus are widgets: they go while the application object still exists.
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            qAddPostRoutine([] { ResetForTests(); });
+        }
     }
     return *bar;
 }
