@@ -455,6 +455,8 @@ void PushButton::Push()
     Deliver(Action);
 }
 
+BevelButton::BevelButton(Window* w) : PushButton(w) { widget_->setFocusPolicy(Qt::NoFocus); }
+
 // ---- GroupBox, Separator, ProgressBar
 
 GroupBox::GroupBox(Window* w) : Control(w, new QGroupBox), box_(static_cast<QGroupBox*>(widget_)) {}

@@ -178,6 +178,13 @@ private:
     QString caption_;
 };
 
+// A small push-type button that takes no keyboard focus ("+", "-", "Set as Default").
+class BevelButton : public PushButton {
+    Q_OBJECT
+public:
+    explicit BevelButton(Window* w);
+};
+
 class GroupBox : public Control {
     Q_OBJECT
 public:

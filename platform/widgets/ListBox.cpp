@@ -2,11 +2,125 @@
 
 #include "platform/widgets/Events.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace platform {
+
+namespace {
+// The view: cell clicks, the selection that must stay, drags and drops.
+class ListView : public QTreeWidget {
+public:
+    explicit ListView(ListBox* owner) : owner_(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QModelIndex index = indexAt(e->pos());
+        if (QTreeWidgetItem* it = itemFromIndex(index)) {
+            const QRect cell = visualRect(index);
+            const int row = owner_->rowOf(it);
+            if (DeliverResult<bool, int, int, int, int>(owner_->CellClick, false, row, index.column(),
+                                                        e->pos().x() - cell.x(), e->pos().y() - cell.y()))
+                return;
+        } else if (owner_->RequiresSelection && !selectedItems().isEmpty()) {
+            return; // a click below the rows keeps the selected row
+        }
+        QTreeWidget::mousePressEvent(e);
+    }
+
+    void startDrag(Qt::DropActions actions) override
+    {
+        QTreeWidgetItem* it = currentItem();
+        if (!it) return;
+        if (owner_->DragRow && !DeliverResult<bool, int>(owner_->DragRow, false, owner_->rowOf(it))) return;
+        QTreeWidget::startDrag(actions);
+    }
+
+    void dropEvent(QDropEvent* e) override
+    {
+        QTreeWidgetItem* target = itemAt(e->position().toPoint());
+        int position = target ? owner_->rowOf(target) : owner_->ListCount();
+        if (target && dropIndicatorPosition() == QAbstractItemView::BelowItem) ++position;
+        if (DeliverResult<bool, int, int>(owner_->DragReorderRows, false, position, -1)) {
+            e->setDropAction(Qt::IgnoreAction);
+            e->accept();
+            return;
+        }
+        QTreeWidget::dropEvent(e);
+    }
+
+private:
+    ListBox* owner_;
+};
+
+// The delegate: editors for editable cells, their keys, and painted cell backgrounds.
+class ListDelegate : public QStyledItemDelegate {
+public:
+    ListDelegate(ListBox* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* tree = static_cast<QTreeWidget*>(owner_->Widget());
+        QTreeWidgetItem* it = tree->itemFromIndex(index);
+        if (!it || owner_->CellType(owner_->rowOf(it), index.column()) != ListBox::TypeEditable) return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<ListDelegate*>(this));
+        editor->setProperty("listRow", owner_->rowOf(it));
+        editor->setProperty("listColumn", index.column());
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString before = index.data(Qt::DisplayRole).toString();
+        ++owner_->editDepth_;
+        QStyledItemDelegate::setModelData(editor, model, index);
+        --owner_->editDepth_;
+        if (index.data(Qt::DisplayRole).toString() != before)
+            owner_->raiseCellTextChange(editor->property("listRow").toInt(), index.column());
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (owner_->CellBackgroundPaint) {
+            auto* tree = static_cast<QTreeWidget*>(owner_->Widget());
+            if (QTreeWidgetItem* it = tree->itemFromIndex(index)) {
+                p->save();
+                p->translate(option.rect.topLeft());
+                p->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+                DeliverResult<bool, QPainter&, int, int>(owner_->CellBackgroundPaint, false, *p, owner_->rowOf(it),
+                                                          index.column());
+                p->restore();
+            }
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && owner_->CellKeyDown) {
+            const QString key = Keys::FromEvent(*static_cast<QKeyEvent*>(e));
+            if (!key.isEmpty() &&
+                DeliverResult<bool, int, int, const QString&>(owner_->CellKeyDown, false, editor->property("listRow").toInt(),
+                                                              editor->property("listColumn").toInt(), key))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+
+private:
+    ListBox* owner_;
+};
+} // namespace
 
 namespace {
 constexpr int TagRole = Qt::UserRole + 1;
@@ -25,8 +139,15 @@ Qt::CheckState toQt(int state)
 }
 } // namespace
 
-ListBox::ListBox(Window* w) : Control(w, new QTreeWidget), tree_(static_cast<QTreeWidget*>(widget_))
+ListBox::ListBox(Window* w) : Control(w, new ListView(this)), tree_(static_cast<QTreeWidget*>(widget_))
 {
+    tree_->setItemDelegate(new ListDelegate(this, tree_));
+    tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed);
+    connect(tree_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (DeliverResult<bool, int>(SortColumn, false, column)) return;
+        Sort(column);
+    });
     Watch(tree_->viewport());
     tree_->setColumnCount(1);
     tree_->setHeaderHidden(true);
@@ -156,6 +277,7 @@ void ListBox::applyCheckable(QTreeWidgetItem* it, int column)
     if (!it) return;
     const int own = it->data(column, TypeRole).toInt();
     const int type = own != TypeDefault ? own : ColumnType(column);
+    if (type == TypeEditable) it->setFlags(it->flags() | Qt::ItemIsEditable);
     if (type == TypeCheckbox) {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         if (!it->data(column, Qt::CheckStateRole).isValid()) it->setCheckState(column, Qt::Unchecked);
@@ -232,10 +354,40 @@ QString ListBox::Cell(int row, int column) const
 
 void ListBox::SetCell(int row, int column, const QString& text)
 {
-    if (QTreeWidgetItem* it = item(row)) {
+    QTreeWidgetItem* it = item(row);
+    if (!it || it->text(column) == text) return;
+    {
         Depth code(codeDepth_);
         it->setText(column, text);
     }
+    CodeChange change;
+    raiseCellTextChange(row, column);
+}
+
+void ListBox::raiseCellTextChange(int row, int column) { DeliverArgs<int, int>(CellTextChange, row, column); }
+
+void ListBox::EditCell(int row, int column)
+{
+    if (QTreeWidgetItem* it = item(row)) tree_->editItem(it, column);
+}
+
+void ListBox::SetDragReorder(bool on)
+{
+    tree_->setDragEnabled(on);
+    tree_->setAcceptDrops(on);
+    tree_->setDropIndicatorShown(on);
+    tree_->setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+void ListBox::Sort(int column)
+{
+    const Qt::SortOrder order = (column == sortColumn_ && tree_->header()->sortIndicatorOrder() == Qt::AscendingOrder)
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    sortColumn_ = column;
+    Depth code(codeDepth_);
+    tree_->sortItems(column, order);
+    tree_->header()->setSortIndicator(column, order);
 }
 
 QVariant ListBox::RowTag(int row) const
@@ -355,7 +507,7 @@ void ListBox::onCollapsed(QTreeWidgetItem* it)
 
 void ListBox::onItemChanged(QTreeWidgetItem* it, int column)
 {
-    if (codeDepth_ > 0 || !it->data(column, Qt::CheckStateRole).isValid()) return;
+    if (codeDepth_ > 0 || editDepth_ > 0 || !it->data(column, Qt::CheckStateRole).isValid()) return;
     DeliverArgs<int, int>(CellAction, rowOf(it), column);
 }
 

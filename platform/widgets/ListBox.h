@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class QPainter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -17,7 +18,7 @@ namespace platform {
 class ListBox : public Control {
     Q_OBJECT
 public:
-    enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2 };
+    enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
 
     explicit ListBox(Window* w);
 
@@ -67,14 +68,43 @@ public:
     void SetSelected(int row, bool on);
     int SelCount() const;
 
+    // Editing: a cell of an editable column (or cell) opens an editor on a click or EditCell.
+    void EditCell(int row, int column);
+    // A row stays selected once one is: the user cannot clear the selection.
+    bool RequiresSelection = false;
+    // Rows can be dragged to another place.
+    void SetDragReorder(bool on);
+    // The heading a click sorts by (-1 none) and whether the list sorts itself.
+    int SortedColumn() const { return sortColumn_; }
+    void Sort(int column);
+
     std::function<void()> Change;
     std::function<void(int row, int column)> CellAction;
     std::function<void(int row)> ExpandRow;
     std::function<void(int row)> CollapseRow;
+    // Raised when a cell's text changes, by the user's edit or by SetCell.
+    std::function<void(int row, int column)> CellTextChange;
+    // True consumes the click (no selection, no editing).
+    std::function<bool(int row, int column, int x, int y)> CellClick;
+    // Keys typed into a cell's editor; true consumes the key.
+    std::function<bool(int row, int column, const QString& key)> CellKeyDown;
+    // Paints a cell's background (painter at the cell's origin); true when it did.
+    std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
+    // True allows the row to be dragged.
+    std::function<bool(int row)> DragRow;
+    // A dragged row dropped before newPosition; true when the handler moved the rows itself.
+    std::function<bool(int newPosition, int parentRow)> DragReorderRows;
+    // A heading was clicked; true when the list is not to sort itself.
+    std::function<bool(int column)> SortColumn;
 
-private:
+    // Used by the list's view and delegate.
     QTreeWidgetItem* item(int row) const;
     int rowOf(QTreeWidgetItem* it) const;
+    void raiseCellTextChange(int row, int column);
+    int sortColumn_ = -1;
+    int editDepth_ = 0;
+
+private:
     void appendItem(QTreeWidgetItem* it);
     void applyCheckable(QTreeWidgetItem* it, int column);
     void onExpanded(QTreeWidgetItem* it);

@@ -1,0 +1,83 @@
+// Editable cells, cell keys, cell backgrounds, sorting and the selection that stays.
+#include "WidgetFixture.h"
+
+#include "platform/widgets/ListBox.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+ListBox* sizes(WidgetWindow& w)
+{
+    auto* lb = w.add<ListBox>(60, 70, 200, 150);
+    lb->SetColumnCount(2);
+    lb->SetHeadings({"Size", "ID"});
+    lb->SetColumnType(1, ListBox::TypeEditable);
+    lb->AddRow(QStringList{"2", "2.067"});
+    lb->AddRow(QStringList{"1", "1.049"});
+    return lb;
+}
+} // namespace
+
+TEST(ListEditing, CellTextChangeFromTheEditorAndFromCode)
+{
+    WidgetWindow w;
+    ListBox* lb = sizes(w);
+    w.window->show();
+    std::vector<std::pair<int, int>> changes;
+    QStringList keys;
+    lb->CellTextChange = [&](int r, int c) { changes.push_back({r, c}); };
+    lb->CellKeyDown = [&](int, int, const QString& key) {
+        keys << key;
+        return key == "x"; // letters are refused
+    };
+    lb->SetCell(1, 1, "1.05");
+    ASSERT_EQ(changes.size(), 1u);
+    lb->EditCell(0, 1);
+    auto* editor = lb->Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "2x1");
+    EXPECT_EQ(editor->text(), "21");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(10); // the view commits an editor's text on its next turn
+    EXPECT_EQ(lb->Cell(0, 1), "21");
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1], std::make_pair(0, 1));
+    EXPECT_EQ(keys.mid(0, 3), (QStringList{"2", "x", "1"}));
+    // Column 0 is not editable.
+    lb->EditCell(0, 0);
+    QTest::qWait(10);
+    EXPECT_EQ(lb->Widget()->findChildren<QLineEdit*>().size() > 0 && lb->Widget()->findChild<QLineEdit*>()->isVisible(),
+              false);
+}
+
+TEST(ListEditing, SortingUnlessTheHandlerTakesItAndPaintedBackgrounds)
+{
+    WidgetWindow w;
+    ListBox* lb = sizes(w);
+    bool handlerSorts = true;
+    lb->SortColumn = [&](int) { return handlerSorts; };
+    auto* tree = static_cast<QTreeWidget*>(lb->Widget());
+    emit tree->header()->sectionClicked(0);
+    EXPECT_EQ(lb->Cell(0, 0), "2");
+    handlerSorts = false;
+    emit tree->header()->sectionClicked(0);
+    EXPECT_EQ(lb->Cell(0, 0), "1");
+
+    int painted = 0;
+    lb->CellBackgroundPaint = [&](QPainter& g, int, int) {
+        ++painted;
+        g.fillRect(0, 0, 4, 4, Qt::red);
+        return true;
+    };
+    w.window->show();
+    lb->Widget()->grab();
+    EXPECT_GE(painted, 4);
+}
