@@ -64,8 +64,10 @@ MenuItem::MenuItem(const QString& name, const QString& text, bool submenu, Kind 
         menu_->setTitle(text);
         action_ = menu_->menuAction();
     } else {
-        action_ = new QAction(text, this);
-        action_->setSeparator(text == QLatin1String("-"));
+        // A separator's "-" stays in the model; Qt would show it as a section title.
+        const bool separator = text == QLatin1String("-");
+        action_ = new QAction(separator ? QString() : text, this);
+        action_->setSeparator(separator);
         if (kind == Kind::Quit) action_->setMenuRole(QAction::QuitRole);
         else if (kind == Kind::Prefs) action_->setMenuRole(QAction::PreferencesRole);
         else if (kind == Kind::AppleMenu) action_->setMenuRole(QAction::AboutRole);
@@ -85,8 +87,9 @@ void MenuItem::SetText(const QString& text)
 {
     text_ = text;
     if (menu_) menu_->setTitle(text);
-    action_->setText(text);
-    action_->setSeparator(!menu_ && text == QLatin1String("-"));
+    const bool separator = !menu_ && text == QLatin1String("-");
+    action_->setText(separator ? QString() : text);
+    action_->setSeparator(separator);
 }
 
 void MenuItem::SetKeyboardShortcut(const QString& shortcut)

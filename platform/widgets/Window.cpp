@@ -115,7 +115,11 @@ void Window::closeEvent(QCloseEvent* e)
 
 void Window::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) lastActive() = this;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        lastActive() = this;
+        // Shortcuts work without the menu opening: the items must suit this window now.
+        if (menuBar_ && opened_) menuBar_->UpdateEnabled();
+    }
     QMainWindow::changeEvent(e);
 }
 

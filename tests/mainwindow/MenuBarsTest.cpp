@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::MenuItem;
@@ -131,4 +132,21 @@ TEST(MenuBarsTest, ShortcutsRunOnlyWhatTheMenuWouldOffer)
     EXPECT_TRUE(w.HydraventoAbout()->Enabled());
     EXPECT_TRUE(w.EditCopy()->Enabled());
     EXPECT_TRUE(w.FileQuit()->Enabled());
+}
+
+TEST(MenuBarsTest, KeyboardShortcutRunsTheWindowsCommand)
+{
+    wMain w;
+    int news = 0;
+    w.AddMenuHandler("FileNew", [&] {
+        ++news;
+        return true;
+    });
+    w.OpenWindow();
+    w.show();
+    QApplication::setActiveWindow(&w); // activation brings the items up to date
+    QTest::qWait(20);
+    EXPECT_TRUE(w.FileNew()->Enabled());
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(news, 1);
 }
