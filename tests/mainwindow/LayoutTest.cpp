@@ -217,3 +217,22 @@ TEST_F(MainWindowLayout, DesignedTextsFitTheirControls)
         EXPECT_LE(need.height(), shown.height() + 2) << st->Name.toStdString();
     }
 }
+
+TEST_F(MainWindowLayout, TabOrderFollowsTheDesignedIndexes)
+{
+    // Within a box by TabIndex, whatever the order of creation.
+    const std::pair<Control*, Control*> steps[] = {{w.pmDischSize, w.efTransLenPreV},
+                                                   {w.efTransLenPreV, w.pmTransPCPreV},
+                                                   {w.pmValveModel, w.efTransLenPostV},
+                                                   {w.efHWA, w.efPumpOn},
+                                                   {w.efPumpOff, w.efPumpRO},
+                                                   {w.lbRecents, w.pbNew}};
+    // The next widget Tab can stop at, past the parts of a compound control.
+    auto next = [](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != from && (from->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))) w = w->nextInFocusChain();
+        return w;
+    };
+    for (const auto& [from, to] : steps)
+        EXPECT_EQ(next(from->Widget()), to->Widget()) << from->Name.toStdString();
+}
