@@ -187,3 +187,22 @@ TEST_F(ShellTest, SplashPictureWithBothVersionLines)
     EXPECT_TRUE(shot.save(testsupport::ArtifactPath("wSplash.png")));
     Pictures::ResetForTests();
 }
+
+TEST_F(ShellTest, AHandedOverDocumentOpensInAMainWindowBuiltFirst)
+{
+    platform::ScopedScriptedDialogs script;
+    QStringList opened;
+    bool windowWasOpen = false;
+    App::OpenDocumentInWindow = [&](wMain& w, const QString& path) {
+        windowWasOpen = w.IsOpened();
+        opened << path;
+    };
+    App::Instance()->Event_OpenDocument("/tmp/House.kvkp");
+    ASSERT_NE(wMain::Existing(), nullptr);
+    EXPECT_TRUE(windowWasOpen); // its whole opening ran before the file
+    App::Instance()->Event_OpenDocument("/tmp/Barn.kvkp");
+    EXPECT_EQ(opened, (QStringList{"/tmp/House.kvkp", "/tmp/Barn.kvkp"}));
+    App::OpenDocumentInWindow = nullptr;
+    delete wMain::Existing();
+    settle();
+}
