@@ -3,13 +3,13 @@
 // their caption boxes and operating points.
 // Build and run (Release):
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target bench_chart && build-release/bench/bench_chart
+#include "tests/support/SampleDesigns.h"
 #include "chart/ChartDrawing.h"
 #include "chart/PumpCatalogue.h"
 #include "core/CalcOperatingPoint.h"
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
 #include "core/SystemCurve.h"
-#include "core/SystemType.h"
 #include "platform/Dialogs.h"
 #include "platform/gui/Graphics.h"
 
@@ -23,34 +23,11 @@
 
 namespace {
 
-// Six 32 ft laterals of 1/8 in orifices every 4 ft behind 150 ft of 1-1/2 in line.
-SystemType Design()
-{
-    SystemType s;
-    s.LateralLength = 32;
-    s.OrificeSpacing = 4;
-    s.OrificeSize = 0.125f;
-    s.ResidualHead = 5;
-    s.LateralsPerCell = 6;
-    s.LateralPC = s.ManifoldPC = s.TransPCPreV = s.TransPCPostV = "40";
-    s.LateralSize = "1.25";
-    s.ManifoldSize = "2.00";
-    s.TransSizePreV = s.TransSizePostV = "1.50";
-    s.ManifoldLength = 12;
-    s.TransLengthPreV = 150;
-    s.ValveModel = "None";
-    s.DischSize = "1.50";
-    s.Flowmeter = "None";
-    s.ManifoldLift = 15;
-    s.Addon = 1;
-    return s;
-}
-
 const QString kFivePumps = QStringLiteral("RU2005,DO1503,RO3005,RU2007,RO3007");
 
 void DrawWholeChart(benchmark::State& state, int width, int height)
 {
-    SystemType sys = Design();
+    SystemType sys = samples::SixLaterals();
     PipeClassType pipes;
     SimpleCalcHost host(150, true);
     Hydraulics::Calc_OperatingPoint(sys, &pipes, host);

@@ -1,6 +1,7 @@
 // The hydraulic work that runs on every keystroke and every chart paint.
 // Build and run (Release):
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target bench_hydraulics && build-release/bench/bench_hydraulics
+#include "tests/support/SampleDesigns.h"
 #include "core/CalcHost.h"
 #include "core/CalcOperatingPoint.h"
 #include "core/CurveMath.h"
@@ -8,7 +9,6 @@
 #include "core/HazenWilliams.h"
 #include "core/PipeClassType.h"
 #include "core/SystemCurve.h"
-#include "core/SystemType.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,31 +32,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// A pressurized design: 56 ft laterals with 15 orifices of 1/8 in every 4 ft,
-// 24 laterals behind a four-zone valve, manifold, transport lines and fittings.
-SystemType Design()
-{
-    SystemType s;
-    s.LateralLength = 56;
-    s.OrificeSpacing = 4;
-    s.OrificeSize = 0.125f;
-    s.ResidualHead = 5;
-    s.LateralsPerCell = 24;
-    s.LateralPC = s.ManifoldPC = s.TransPCPreV = s.TransPCPostV = "40";
-    s.LateralSize = "1.25";
-    s.ManifoldSize = "2.00";
-    s.TransSizePreV = s.TransSizePostV = "2.00";
-    s.ManifoldLength = 20;
-    s.TransLengthPreV = 100;
-    s.TransLengthPostV = 40;
-    s.ValveModel = "KA04";
-    s.DischSize = "1.50";
-    s.Flowmeter = "0.75";
-    s.ManifoldLift = 10;
-    s.Addon = 1;
-    return s;
-}
-
 // Five falling pump curves of ten points in tenths of gpm and ft, like the catalogue's.
 std::vector<CurveRows> PumpCurves()
 {
@@ -77,7 +52,7 @@ std::vector<CurveRows> PumpCurves()
 
 struct Fixture {
     PipeClassType pipes;
-    SystemType design = Design();
+    SystemType design = samples::FourZoneValve();
     SimpleCalcHost host{150, true};
     std::vector<CurveRows> pumps = PumpCurves();
     CurveRows system;

@@ -1,5 +1,6 @@
 // The Chart tab of the main window: the chart of the current design on its canvas,
 // with tick labels, axis captions, pump descriptions and the operating flow.
+#include "tests/support/SampleDesigns.h"
 #include "ChartTestSupport.h"
 
 #include "core/CalcOperatingPoint.h"
@@ -15,29 +16,6 @@ using namespace charttest;
 
 namespace {
 
-// Six 32 ft laterals with 1/8 in orifices every 4 ft at 5 ft of residual head.
-SystemType Design()
-{
-    SystemType s;
-    s.LateralLength = 32;
-    s.OrificeSpacing = 4;
-    s.OrificeSize = 0.125f;
-    s.ResidualHead = 5;
-    s.LateralsPerCell = 6;
-    s.LateralPC = s.ManifoldPC = s.TransPCPreV = s.TransPCPostV = "40";
-    s.LateralSize = "1.25";
-    s.ManifoldSize = "2.00";
-    s.TransSizePreV = s.TransSizePostV = "1.50";
-    s.ManifoldLength = 12;
-    s.TransLengthPreV = 150;
-    s.ValveModel = "None";
-    s.DischSize = "1.50";
-    s.Flowmeter = "None";
-    s.ManifoldLift = 15;
-    s.Addon = 1;
-    return s;
-}
-
 } // namespace
 
 class ChartTabWindowTest : public ChartState {};
@@ -48,7 +26,7 @@ TEST_F(ChartTabWindowTest, ShowsTheChartOfTheCurrentDesign)
     platform::Folders::SetProgramFolder(testsupport::ResourcePath(QStringLiteral("program")));
     PipeClassType pipes;
     SimpleCalcHost host(150, true);
-    *Globals::SysVal = Design();
+    *Globals::SysVal = samples::SixLaterals();
     Hydraulics::Calc_OperatingPoint(*Globals::SysVal, &pipes, host);
     Globals::SysVal->ActualPumpFlowRate = -1;
 

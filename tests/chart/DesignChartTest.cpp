@@ -1,4 +1,5 @@
 // Whole charts of computed designs, drawn as the Chart tab draws them.
+#include "tests/support/SampleDesigns.h"
 #include "ChartTestSupport.h"
 
 #include "chart/ChartDrawing.h"
@@ -16,47 +17,6 @@ using namespace charttest;
 namespace {
 
 const QColor kRed = chart::colors::DesignPoint, kGreen = chart::colors::OperatingPoint;
-
-// Six 32 ft laterals with 1/8 in orifices every 4 ft at 5 ft of residual head,
-// fed through 150 ft of 1-1/2 in line and 15 ft of lift: about 22 gpm.
-SystemType Pressurized()
-{
-    SystemType s;
-    s.LateralLength = 32;
-    s.OrificeSpacing = 4;
-    s.OrificeSize = 0.125f;
-    s.ResidualHead = 5;
-    s.LateralsPerCell = 6;
-    s.LateralPC = s.ManifoldPC = s.TransPCPreV = s.TransPCPostV = "40";
-    s.LateralSize = "1.25";
-    s.ManifoldSize = "2.00";
-    s.TransSizePreV = s.TransSizePostV = "1.50";
-    s.ManifoldLength = 12;
-    s.TransLengthPreV = 150;
-    s.TransLengthPostV = 0;
-    s.ValveModel = "None";
-    s.DischSize = "1.50";
-    s.Flowmeter = "None";
-    s.ManifoldLift = 15;
-    s.Addon = 1;
-    return s;
-}
-
-// 30 gpm lifted 20 ft through 200 ft of 2 in line.
-SystemType NonPressurized()
-{
-    SystemType s;
-    s.DesignFlow = 30;
-    s.DischargeLift = 20;
-    s.Addon = 2;
-    s.TransPCPreV = s.TransPCPostV = "40";
-    s.TransSizePreV = s.TransSizePostV = "2.00";
-    s.TransLengthPreV = 200;
-    s.ValveModel = "None";
-    s.DischSize = "2.00";
-    s.Flowmeter = "None";
-    return s;
-}
 
 struct Design {
     SystemType sys;
@@ -104,7 +64,7 @@ class DesignChartTest : public ChartState {};
 TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
 {
     LoadShipped();
-    const Design d = Compute(Pressurized(), true);
+    const Design d = Compute(samples::SixLaterals(), true);
     ASSERT_TRUE(d.chartingOK);
     ASSERT_GT(d.sys.ActualFlowRate, 17.f);
     ASSERT_LE(d.sys.ActualFlowRate, 26.f);
@@ -151,7 +111,7 @@ TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
 TEST_F(DesignChartTest, NonPressurizedDesignAloneAndWithItsPump)
 {
     LoadShipped();
-    const Design d = Compute(NonPressurized(), false);
+    const Design d = Compute(samples::NonPressurized(), false);
     ASSERT_TRUE(d.chartingOK);
     EXPECT_FLOAT_EQ(d.sys.ActualFlowRate, 30.f);
 
@@ -181,7 +141,7 @@ TEST_F(DesignChartTest, NonPressurizedDesignAloneAndWithItsPump)
 TEST_F(DesignChartTest, MetricChartMatchesTheUsOne)
 {
     LoadShipped();
-    const Design us = Compute(Pressurized(), true);
+    const Design us = Compute(samples::SixLaterals(), true);
     // The same curve in litres per second and metres.
     Design metric = us;
     for (auto& row : metric.curve) {
@@ -202,7 +162,7 @@ TEST_F(DesignChartTest, MetricChartMatchesTheUsOne)
 TEST_F(DesignChartTest, PrintSizedPictureLeavesTheDesignAlone)
 {
     LoadShipped();
-    const Design d = Compute(Pressurized(), true);
+    const Design d = Compute(samples::SixLaterals(), true);
     Globals::SysVal->ActualPumpFlowRate = 12.5f;
     QImage image = NewPicture(1269, 1743);
     const auto r = Draw(image, d, QStringLiteral("RU2005,RU2007,RU2010"));
@@ -219,7 +179,7 @@ TEST_F(DesignChartTest, PrintSizedPictureLeavesTheDesignAlone)
 TEST_F(DesignChartTest, ShippedFamiliesReadCleanly)
 {
     LoadShipped();
-    const Design d = Compute(NonPressurized(), false);
+    const Design d = Compute(samples::NonPressurized(), false);
     for (int32_t metric : {0, 1}) {
         for (size_t c = 0; c < Globals::PumpData.size(); ++c) {
             const ChartDataType& family = Globals::PumpData[c];
