@@ -459,4 +459,36 @@ public:
     bool File_Write(const QString& path);
     bool File_Read(const QString& path);
     void Prefs_WriteFile();
+
+
+    // ==== Main window behaviour: warnings, validation, design-input handlers, results, loading, units, layout, help tags.
+
+
+
+    // ==== Opening sequence, preferences applied to a new design, Open/Save/Save As/New and the Start tab's project controls.
+
+
+
+    // ==== Dosing package and the chart list.
+
+
+
+    // ==== Help menu and error-report window.
+
+
+
+    // ==== Printing and reports.
+
+
+
+    // ==== Chart picture export.
+
+
+
+    // ==== Preferences dialog.
+
+
+
+    // ==== Update checker.
+
 };

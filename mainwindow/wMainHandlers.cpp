@@ -37,4 +37,20 @@ void wMain::AttachHandlers()
     on(this, cvChart->Paint, &wMain::cvChart_Paint);
     on(this, cvLegend->Paint, &wMain::cvLegend_Paint);
     on(this, lbRecents->Open, &wMain::lbRecents_Open);
+
+
+    // ---- main window behaviour
+
+
+
+    // ---- project controls
+
+
+
+    // ---- dosing package and chart list
+
+
+
+    // ---- printing
+
 }

@@ -10,6 +10,26 @@ struct MenuRow {
 
 const MenuRow MenuCommands[] = {
     {"HydraventoAbout", &wMain::_HydraventoAbout_Action},
+
+
+    // ---- file commands
+
+
+
+    // ---- printing
+
+
+
+    // ---- picture export
+
+
+
+    // ---- preferences
+
+
+
+    // ---- help and updates
+
 };
 } // namespace
 
