@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -39,6 +40,14 @@ inline int FilledFields(const PrefType& p)
     int n = 0;
     for (const auto& [name, f] : TextFields()) n += !(p.*f).isEmpty();
     return n;
+}
+
+// What a strict XML 1.0 parser finds wrong with bytes; "" when it takes them.
+inline QString StrictXmlError(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
 }
 
 inline PrefPair NewPair() { return {std::make_shared<PrefType>(), std::make_shared<PrefType>()}; }
