@@ -4,8 +4,6 @@
 #include "prefs/PrefsIdentity.h"
 #include "support/TestSupport.h"
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace prefstest;
 using prefs::PrefsReadStatus;
@@ -402,15 +400,8 @@ TEST_F(PrefsFile, FailedWriteLeavesTheOldFile)
     // A full disk: the file size limit stops the write part-way.
     PrefPair big = Awkward();
     big[0]->AddonLbl = QString(20000, 'x');
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8192;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = prefs::Prefs_WriteFile(big, Options(), nullptr);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written =
+        testsupport::UnderFileSizeLimit(8192, [&] { return prefs::Prefs_WriteFile(big, Options(), nullptr); });
     EXPECT_FALSE(written);
     EXPECT_EQ(Slurp(path), before);
     ASSERT_EQ(dialogs->asked.size(), 2u);

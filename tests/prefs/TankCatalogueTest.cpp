@@ -3,8 +3,6 @@
 #include "prefs/TankCatalogue.h"
 #include "support/TestSupport.h"
 
-#include <limits>
-
 using namespace prefstest;
 using prefs::TankReadStatus;
 
@@ -105,18 +103,7 @@ TEST_F(TankCatalogue, ReadingTakesWhatItFindsAndIgnoresTheRest)
 
 TEST_F(TankCatalogue, NumbersBeyondAFieldsRangeAreStoredFinite)
 {
-    const float big = std::numeric_limits<float>::max();
-    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
-    struct Case {
-        QByteArray text;
-        float single;
-        int32_t whole;
-    };
-    const Case cases[] = {
-        {"1e-400", 0, 0}, {"-1e-400", 0, 0}, {"1e40", big, most}, {"-1e309", -big, least},
-        {QByteArray(5000, '3'), big, most}, {"0." + QByteArray(5000, '0') + "1", 0, 0}, {"1.5e3", 1500, 1500},
-    };
-    for (const Case& c : cases) {
+    for (const ExtremeNumber& c : ExtremeNumbers()) {
         SCOPED_TRACE(c.text.left(20).toStdString());
         QByteArray fields;
         for (const char* name : {"Size", "Height", "InnerHeight", "InvertHeight", "GalsPerInch", "LidThickness"})

@@ -5,9 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace prefstest;
 using project::ProjectReadStatus;
@@ -317,15 +315,8 @@ TEST_F(ProjectFile, FailedWriteKeepsTheOldFileTheUnsavedFlagAndSaysSo)
 
     ProjectState big = Lakeview();
     big.Design.ProjectName = QString(20000, 'x');
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = project::File_Write(path, big, Globals::PipeData.get(), "1.0", nullptr);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = testsupport::UnderFileSizeLimit(
+        4096, [&] { return project::File_Write(path, big, Globals::PipeData.get(), "1.0", nullptr); });
     EXPECT_FALSE(written);
     EXPECT_EQ(Slurp(path), before);
     EXPECT_TRUE(Globals::WeNeedToSaveFlag);
@@ -365,19 +356,7 @@ TEST_F(ProjectFile, NumbersBeyondAFieldsRangeAreStoredFinite)
         {"dkfloatro", &SystemType::DKFloatRO},         {"dischargelift", &SystemType::DischargeLift}};
     const std::pair<const char*, WholeField> wholes[] = {{"latspercell", &SystemType::LateralsPerCell},
                                                          {"dktimer", &SystemType::DKTimer}};
-    const float big = std::numeric_limits<float>::max();
-    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
-    struct Case {
-        QByteArray text;
-        float single;
-        int32_t whole;
-    };
-    const Case cases[] = {
-        {"1e-400", 0, 0},      {"-1e-400", 0, 0},         {"1e-50", 0, 0},
-        {"1e40", big, most},   {"-1e40", -big, least},    {"1e309", big, most},
-        {"-1e309", -big, least}, {QByteArray(5000, '7'), big, most}, {"2.5e1", 25, 25},
-    };
-    for (const Case& c : cases) {
+    for (const ExtremeNumber& c : ExtremeNumbers()) {
         SCOPED_TRACE(c.text.left(20).toStdString());
         QByteArray elements = "<currentcoeffvalue>" + c.text + "</currentcoeffvalue>";
         for (const auto& [name, field] : singles) elements += QByteArray("<") + name + ">" + c.text + "</" + name + ">";
@@ -392,7 +371,7 @@ TEST_F(ProjectFile, NumbersBeyondAFieldsRangeAreStoredFinite)
     // A restored metric diameter is converted from inches without overflowing.
     std::vector<PipeType> list;
     project::File_LoadPipeID(list, "M", "63", "1e309", 1);
-    EXPECT_EQ(platform::CSng(platform::Val(list[0].ID[0])), big);
+    EXPECT_EQ(platform::CSng(platform::Val(list[0].ID[0])), std::numeric_limits<float>::max());
 }
 
 TEST_F(ProjectFile, CDataSectionsReadAsTheTextTheyHold)
