@@ -4,7 +4,6 @@
 #include "prefs/PrefsIdentity.h"
 #include "support/TestSupport.h"
 
-
 using namespace prefstest;
 using prefs::PrefsReadStatus;
 
