@@ -5,10 +5,14 @@
 #include "app/wErrorReporting.h"
 #include "core/ErrorReportingProperties.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/gui/Pictures.h"
 #include "platform/net/SmtpSocket.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +32,11 @@ protected:
         ErrorReport_Spot = 3;
         ErrorReport_Add(QDir::homePath() + QStringLiteral("/Projects/plant.kvkp"), QStringLiteral("path"));
         wErrorReporting::QuitProgram = [this] { ++quits; };
+        // The maker's logo stands at the left, from the pictures beside the program.
+        QDir(program.path()).mkdir(QStringLiteral("resources"));
+        QFile::copy(testsupport::ResourcePath("pictures/KVRLogoSmall1.png"), program.filePath("resources/KVRLogoSmall1.png"));
+        platform::Folders::SetProgramFolder(program.path());
+        Pictures::ResetForTests();
         w = std::make_unique<wErrorReporting>();
         w->tQuitDelay->SetPeriod(300);
         w->tTimeout->SetPeriod(400);
@@ -41,6 +50,8 @@ protected:
     {
         w.reset();
         wErrorReporting::QuitProgram = nullptr;
+        platform::Folders::SetProgramFolder(QString());
+        Pictures::ResetForTests();
         ErrorReportingProperties::ResetForTests();
     }
     void mailTo(int port, int retryPort)
@@ -58,6 +69,7 @@ protected:
         return w->stStatus->text();
     }
 
+    QTemporaryDir program;
     std::unique_ptr<wErrorReporting> w;
     QStringList statuses;
     int quits = 0;
