@@ -1,10 +1,14 @@
 // The Help menu built from the help index, the help window and its link rules, and
 // the help pages that come with the program.
+#include "app/App.h"
 #include "app/HelpMenu.h"
+#include "app/Startup.h"
 #include "app/wHelp.h"
+#include "app/wSplash.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 #include "mainwindow/MenuBars.h"
+#include "mainwindow/wMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/XmlDocument.h"
@@ -223,4 +227,28 @@ TEST_F(HelpTest, TheShippedHelpIndexListsPagesThatExistAndLinkOnlyWithinTheirFol
     window->GotoURL(QStringLiteral("chart.html"));
     QCoreApplication::processEvents();
     window->grab().save(testsupport::ArtifactPath("help_window.png"));
+}
+
+TEST(HelpAtStartUp, TheMainWindowOpensWithTheHelpEntries)
+{
+    Startup::_Startup(*App::Instance());
+    // Start-up installs the real report window and dialogs: nothing here may block.
+    ErrorReportingProperties::SetShowHandler([] { ADD_FAILURE() << "a failure was reported"; });
+    delete wSplash::Existing();
+    MenuBars::ResetForTests();
+    Globals::HelpMenuFiles.clear();
+    platform::Folders::SetProgramFolder(testsupport::DataPath("help"));
+    {
+        platform::ScopedScriptedDialogs script;
+        wMain& main = wMain::Instance();
+        EXPECT_EQ(names(*main.HelpMenu()), (QStringList{"HelpCheckForUpdates", "HydraventoAbout", "HM1", "HMM", "HM3"}));
+        delete &main;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetDialogService(nullptr);
+    platform::Folders::SetProgramFolder(QString());
+    MenuBars::ResetForTests();
+    Globals::HelpMenuFiles.clear();
+    ErrorReportingProperties::SetShowHandler(nullptr);
+    ErrorReportingProperties::ResetForTests();
 }
