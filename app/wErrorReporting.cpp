@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
+#include <cstdlib>
 
 namespace {
 constexpr int DesignWidth = 560;
@@ -63,6 +65,9 @@ void quitForReal()
 {
     // An error is recorded, so the main window closes without its unsaved-changes question.
     QApplication::closeAllWindows();
+    // A failure during start-up is reported before the program's event loop runs; leaving
+    // the report window's own loop would only let the start-up go on.
+    if (QThread::currentThread()->loopLevel() <= 1) std::exit(0);
     QCoreApplication::exit(0);
 }
 } // namespace
