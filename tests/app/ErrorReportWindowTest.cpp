@@ -139,6 +139,7 @@ TEST_F(ReportWindowTest, MailGoesOnTheFirstPortThenTheProgramQuitsAfterTheDelay)
     QTest::mouseClick(w->pbSend, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->EmailSent; }, 10000));
     EXPECT_EQ(quits, 0); // the status stays readable for a moment
+    w->grab().save(testsupport::ArtifactPath("error_report_window_sent.png"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return quits == 1; }, 5000));
     EXPECT_EQ(withoutProgress(statuses), (QStringList{"Contacting server...", "Connected", "Report sent."}));
     EXPECT_TRUE(statuses.contains("Sending report..."));

@@ -220,13 +220,16 @@ TEST_F(HelpTest, TheShippedHelpIndexListsPagesThatExistAndLinkOnlyWithinTheirFol
         }
     }
 
-    // A picture of one page as the user sees it.
+    // Every page as the user sees it.
     helpMenuOf(MB_Main()).Item(2)->Trigger();
     wHelp* window = wHelp::Existing();
     ASSERT_NE(window, nullptr);
-    window->GotoURL(QStringLiteral("chart.html"));
-    QCoreApplication::processEvents();
-    window->grab().save(testsupport::ArtifactPath("help_window.png"));
+    for (const auto& [item, page] : Globals::HelpMenuFiles) {
+        window->GotoURL(page);
+        QCoreApplication::processEvents();
+        window->grab().save(testsupport::ArtifactPath("help_" + QFileInfo(page).baseName() + ".png"));
+    }
+    EXPECT_TRUE(script->asked.empty());
 }
 
 TEST(HelpAtStartUp, TheMainWindowOpensWithTheHelpEntries)
