@@ -474,6 +474,9 @@ public:
 
 
     // ==== Help menu and error-report window.
+    // Appends the help pages to a bar's Help menu; the application shell installs it.
+    // The opening sequence calls it with MB_Main as its last step.
+    static inline std::function<void(platform::MenuBar&)> SetupHelpMenu;
 
 
 
