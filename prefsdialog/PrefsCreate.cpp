@@ -49,6 +49,7 @@ void setUpList(platform::ListBox& lb, const Flags& f)
 {
     const QString cols = f.value("cols");
     lb.SetColumnCount(cols.isEmpty() ? 1 : cols.toInt());
+    lb.SetColumnWidths(f.value("widths"));
     lb.SetHeadings(f.list("head"));
     lb.SetDragReorder(f.has("drag"));
     lb.RequiresSelection = f.has("keep");

@@ -1,8 +1,9 @@
 #pragma once
 // The preferences dialog's controls as tables, one row per control in creation
 // order (a group box before what it holds). Positions are window coordinates.
-// Flags, separated by ";": font=<name> size=<pt> bold  left right  wrap
-//   hidden disabled on default  rows=a|b|c  cols=<n> head=a|b drag keep
+// Flags, separated by ";": font=<name> size=<pt> bold notbold  left right  wrap
+//   hidden disabled on default  rows=a|b|c  cols=<n> widths=<px,*> head=a|b drag keep
+//   help=<text>
 #include "prefsdialog/Preferences.h"
 
 #include <type_traits>

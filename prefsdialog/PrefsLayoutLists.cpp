@@ -18,7 +18,7 @@ const ControlSpec PipesTab[] = {
     {P(StaticText, StaticText3), 5, "", 45, 62, 100, 20, "Pipe Types", "bold"},
     {P(StaticText, StaticText4), 5, "", 190, 62, 100, 20, "Pipe Sizes", "bold"},
     {M(lbPipeType), 5, "", 45, 79, 120, 147, "", "cols=1;head=Type;drag;keep"},
-    {M(lbPipeSize), 5, "", 190, 79, 120, 147, "", "cols=2;head=Size|ID;drag"},
+    {M(lbPipeSize), 5, "", 190, 79, 120, 147, "", "cols=2;widths=56,*;head=Size|ID;drag"},
     {M(bbPipeTypeAdd), 5, "", 45, 228, 22, 20, "+", PlusMinus},
     {M(bbPipeTypeDel), 5, "", 67, 228, 22, 20, "-", PlusMinusOff},
     {M(bbPipeSizeAdd), 5, "", 190, 228, 22, 20, "+", PlusMinusOff},
@@ -32,7 +32,7 @@ const ControlSpec PipesTab[] = {
     {A(rbUSMetricPipe, 1), 5, "", 495, 190, 118, 20, "Metric Pipe Sizes", "hidden;disabled"},
     {P(Separator, Separator1), 5, "", 30, 260, 654, 8, "", ""},
     {P(StaticText, StaticText8), 5, "", 45, 276, 120, 20, "Pipe Coefficients:", "bold"},
-    {M(lbPipeCoeff), 5, "", 45, 295, 265, 110, "", "cols=2;head=Name|Coefficient;keep"},
+    {M(lbPipeCoeff), 5, "", 45, 295, 265, 110, "", "cols=2;widths=132,*;head=Name|Coefficient;keep"},
     {P(StaticText, StaticText7), 5, "", 352, 305, 288, 83,
      "You may select a different pipe coefficient to use in the head loss calculations, or add your own.\n\nTo "
      "edit a value, click on the row, and then click again on the value. You may only edit your own added values.",
