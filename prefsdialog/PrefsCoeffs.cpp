@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 #include "prefsdialog/PrefsLists.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -30,8 +32,17 @@ bool FilterCellKey(platform::ListBox& lb, int32_t row, int32_t column, const QSt
     if (c == u'.' || (c >= u'0' && c <= u'9')) return false;
     if (c == Backspace || c == Delete || c == Escape || (c >= Left && c <= Down)) return false;
     if (c == Return || c == Tab || c == Enter) {
-        // The editor that received the key is still running: the other cell opens after it.
-        QTimer::singleShot(0, &lb, [&lb, row, column] { lb.EditCell(row, column == 0 ? 1 : 0); });
+        // The editor that took the key is still running: once it has handed its text
+        // over and closed, the row's other cell opens.
+        QTimer::singleShot(0, &lb, [&lb, row, column] {
+            auto* view = static_cast<QAbstractItemView*>(lb.Widget());
+            for (QLineEdit* editor : view->findChildren<QLineEdit*>()) {
+                if (!editor->isVisible()) continue;
+                emit view->itemDelegate()->commitData(editor);
+                emit view->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
+            lb.EditCell(row, column == 0 ? 1 : 0);
+        });
         return true;
     }
     return column == 1; // names and sizes take any text; numbers only digits and points

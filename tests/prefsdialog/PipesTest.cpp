@@ -4,6 +4,10 @@
 
 #include "platform/widgets/Control.h"
 
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
 using dialogtest::DialogTest;
 
 TEST_F(DialogTest, CoefficientListShowsBuiltInThenUserRowsWithTheCurrentSelected)
@@ -85,6 +89,39 @@ TEST_F(DialogTest, CellKeysLetNumbersIntoValuesAndAnythingIntoNames)
         EXPECT_EQ(d->lbPipeCoeff->CellKeyDown(0, c.column, c.key), c.consumed) << c.key.toStdString() << c.column;
         EXPECT_EQ(d->lbPipeSize->CellKeyDown(0, c.column, c.key), c.consumed) << c.key.toStdString() << c.column;
     }
+}
+
+namespace {
+// The cell editor open in a list, or null.
+QLineEdit* openEditor(platform::ListBox* lb)
+{
+    for (QLineEdit* e : lb->Widget()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(DialogTest, ReturnInACellHandsItsTextOverAndOpensTheRowsOtherCell)
+{
+    WriteFiles(false);
+    auto d = Open();
+    d->show();
+    d->TabPanel1->SetValue(4);
+    d->lbPipeCoeff->SetListIndex(7);
+    d->lbPipeCoeff->EditCell(7, 0);
+    QTest::qWait(20);
+    QLineEdit* name = openEditor(d->lbPipeCoeff);
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "PVC");
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(d->TempPipeData->PipeCoeff_Names.last(), "PVC");
+    QLineEdit* value = openEditor(d->lbPipeCoeff);
+    ASSERT_NE(value, nullptr);
+    QTest::keyClicks(value, "1a4x0");
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.last(), "140");
 }
 
 TEST_F(DialogTest, UserRowsAreListedOnceThroughRestoreDefaultsAndUnitSwitches)
