@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 #include "prefsdialog/Preferences.h"
 
+#include <QPointer>
+
 bool wMain::_Prefs_Action()
 {
     Preferences* d = Preferences::Existing();
@@ -13,7 +15,10 @@ bool wMain::_Prefs_Action()
         d = new Preferences;
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->SetMenuBar(&MB_Prefs());
-        d->Closed = [this] { Prefs_DialogClosed(); };
+        // The dialog may outlive this window when the program quits.
+        d->Closed = [self = QPointer<wMain>(this)] {
+            if (self) self->Prefs_DialogClosed();
+        };
         d->OpenWindow();
     }
     d->show();
