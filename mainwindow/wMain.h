@@ -486,8 +486,8 @@ public:
 
 
     // ==== Preferences dialog.
-    // ---- Preferences dialog (wMainPrefs.cpp): opens the one dialog; once it closes the
-    // tank catalogue is reloaded and the open design keeps its own tank.
+    // wMainPrefs.cpp: Edit > Preferences opens the one dialog; once it closes the tank
+    // catalogue is reloaded and the open design keeps its own tank.
     bool _Prefs_Action();
     void Prefs_DialogClosed();
 
