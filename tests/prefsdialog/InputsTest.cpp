@@ -25,7 +25,9 @@ TEST_F(DialogTest, EveryDefaultInputStoresIntoTheShownElementOnly)
             expected = pm->List(row);
         }
         EXPECT_EQ((*d->PrefsTemp[0]).*in->field, expected);
-        if (in->other && !in->sizeMenu) EXPECT_EQ((*d->PrefsTemp[0]).*in->other, expected);
+        if (in->other && !in->sizeMenu) {
+            EXPECT_EQ((*d->PrefsTemp[0]).*in->other, expected);
+        }
     }
     for (const auto& [name, f] : prefstest::TextFields()) EXPECT_EQ(d->PrefsTemp[1].get()->*f, metricBefore.*f) << name;
 }
