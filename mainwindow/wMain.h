@@ -489,8 +489,10 @@ public:
 
 
     // ==== Preferences dialog.
-
-
+    // wMainPrefs.cpp: Edit > Preferences opens the one dialog; once it closes the tank
+    // catalogue is reloaded and the open design keeps its own tank.
+    bool _Prefs_Action();
+    void Prefs_DialogClosed();
 
     // ==== Update checker.
 

@@ -25,6 +25,7 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- preferences
+    {"Prefs", &wMain::_Prefs_Action},
 
 
 

@@ -10,6 +10,7 @@
 #include "prefs/XmlText.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace prefs {
@@ -114,13 +115,20 @@ const Flag kFlags[] = {
 
 const QString kRoot = QStringLiteral("DuvaroZozidoPrefs");
 
+// A size already written as a decimal ("3.20") stays as it reads, so an unchanged file is rewritten unchanged.
+bool isPlainDecimal(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return plain.match(text).hasMatch();
+}
+
 void writeSection(XmlLines& out, const char* tag, const PrefType& p, const PrefsWriteOptions& options)
 {
     const QString t = QString::fromLatin1(tag);
     out.Line(1, QLatin1Char('<') + t + QLatin1Char('>'));
     for (const Key& k : kSectionKeys) {
         QString value = p.*k.field;
-        if (options.OrificeSizeAsNumber && k.field == &PrefType::OrificeSize)
+        if (options.OrificeSizeAsNumber && k.field == &PrefType::OrificeSize && !isPlainDecimal(value))
             value = platform::StrF(Globals::StringDivision(value));
         out.Leaf(2, k.name, value);
     }

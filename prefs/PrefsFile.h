@@ -28,7 +28,7 @@ inline const QString DialogPrefsWriteExplanation = QStringLiteral("Your preferen
 struct PrefsWriteOptions {
     QString Version;       // the program's short version
     QString ProgramFolder; // written as app_path; "" or a missing folder gives one blank
-    bool OrificeSizeAsNumber = false; // osize as the value of a fraction ("1/8" -> "0.125")
+    bool OrificeSizeAsNumber = false; // osize as the value of a fraction ("1/8" -> "0.125"); "3.20" stays
     bool OwnCoefficients = false;     // the coefficient block from the four fields below
     QString CurrentCoeffName;
     QString CurrentCoeffValue;

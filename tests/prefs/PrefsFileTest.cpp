@@ -278,6 +278,9 @@ TEST_F(PrefsFile, DialogWriterStoresTheOrificeAsANumberAndItsOwnCoefficients)
     const QString text = QString::fromUtf8(prefs::PrefsFileText(*p[0], *p[1], o));
     EXPECT_TRUE(text.contains("\t\t<osize>0.125</osize>\n\t\t<osizestr>1/8</osizestr>"));
     EXPECT_TRUE(text.contains("\t\t<osize>0</osize>\n\t\t<osizestr>3.20</osizestr>"));
+    // A size that is already a decimal keeps its written form.
+    p[1]->OrificeSize = "3.20";
+    EXPECT_TRUE(QString::fromUtf8(prefs::PrefsFileText(*p[0], *p[1], o)).contains("<osize>3.20</osize>"));
     EXPECT_TRUE(text.contains("<currentcoeffname>Alt140</currentcoeffname>\n\t\t<currentcoeffvalue>140</currentcoeffvalue>\n"
                               "\t\t<Row>\n\t\t\t<name>Mine</name>\n\t\t\t<value>125</value>\n\t\t</Row>\n\t</PipeCoeff>"));
     EXPECT_FALSE(text.contains("stale"));
