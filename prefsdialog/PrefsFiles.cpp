@@ -32,6 +32,10 @@ void Preferences::Prefs_ReadFile()
         tell(prefs::PrefsReadMessage, prefs::PrefsDamagedExplanation, this);
         SetDefaults(-1);
         break;
+    case prefs::PrefsReadStatus::Unreadable:
+        tell(prefs::PrefsReadMessage, prefs::PrefsUnreadableExplanation.arg(r.error), this);
+        SetDefaults(-1);
+        break;
     case prefs::PrefsReadStatus::Failed:
         platform::Dialogs().messageBox(QStringLiteral("An error occured in Preferences:Prefs_ReadFile: ") + r.error, this);
         SetDefaults(-1);
