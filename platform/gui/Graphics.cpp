@@ -209,6 +209,23 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
     }
 }
 
+void Graphics::DrawStringCondensed(const QString& text, int x, int y, int width)
+{
+    if (text.isEmpty()) return;
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (width > 0) shown = Metrics().elidedText(shown, Qt::ElideRight, width);
+    painter_->setFont(CurrentFont());
+    painter_->setPen(QPen(color_));
+    if (!shown.isEmpty()) painter_->drawText(QPointF(x, y), shown);
+}
+
+void Graphics::ClearRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    painter_->fillRect(QRect(x, y, w, h), Qt::white);
+}
+
 void Graphics::DrawPicture(const QImage& image, int x, int y, int w, int h, int sx, int sy, int sw, int sh)
 {
     if (image.isNull() || w <= 0 || h <= 0) return;
