@@ -15,6 +15,8 @@ PrintSurface::PrintSurface(PrintDevice device) : painter_(std::make_unique<QPain
     painter_->scale(scale, scale);
     painter_->translate(device_.offset);
     graphics_ = std::make_unique<platform::Graphics>(painter_.get(), device_.width, device_.height);
+    // The reports' layouts were made for metrics rounded to the nearest dot.
+    graphics_->SetNearestMetrics(true);
 }
 
 PrintSurface::~PrintSurface() { Finish(); }

@@ -30,7 +30,8 @@ Graphics::Graphics(QPainter* painter, int width, int height, double textScale)
 Graphics::Graphics(Graphics* parent, int x, int y, int w, int h)
     : painter_(parent->painter_), restoreOnExit_(true), width_(std::max(0, w)), height_(std::max(0, h)),
       textScale_(parent->textScale_), penWidth_(parent->penWidth_), penHeight_(parent->penHeight_),
-      color_(parent->color_), antiAlias_(parent->antiAlias_), fontName_(parent->fontName_),
+      color_(parent->color_), antiAlias_(parent->antiAlias_), nearestMetrics_(parent->nearestMetrics_),
+      fontName_(parent->fontName_),
       textSize_(parent->textSize_), bold_(parent->bold_), italic_(parent->italic_),
       underline_(parent->underline_)
 {
@@ -105,9 +106,15 @@ QFontMetricsF& Graphics::Metrics()
 
 double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
-int Graphics::TextHeight() { return int(std::ceil(Metrics().height() - 0.01)); }
+int Graphics::TextHeight()
+{
+    return nearestMetrics_ ? int(std::lround(Metrics().height())) : int(std::ceil(Metrics().height() - 0.01));
+}
 
-int Graphics::TextAscent() { return int(std::ceil(Metrics().ascent() - 0.01)); }
+int Graphics::TextAscent()
+{
+    return nearestMetrics_ ? int(std::lround(Metrics().ascent())) : int(std::ceil(Metrics().ascent() - 0.01));
+}
 
 void Graphics::FillPixels(int x, int y, int w, int h)
 {

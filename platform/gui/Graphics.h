@@ -63,6 +63,9 @@ public:
 
     // Measures of the current font, in pixels.
     double StringWidth(const QString& text);
+    // TextHeight and TextAscent are whole pixels rounded up; a surface whose layouts
+    // were made for metrics rounded to the nearest pixel (a printed page) switches this on.
+    void SetNearestMetrics(bool on) { nearestMetrics_ = on; }
     int TextHeight();
     int TextAscent();
 
@@ -112,6 +115,7 @@ private:
     int penHeight_ = 1;
     QColor color_ = Qt::black;
     bool antiAlias_ = true;
+    bool nearestMetrics_ = false;
 
     QString fontName_ = QStringLiteral("Helvetica");
     double textSize_ = 12;
