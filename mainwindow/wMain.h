@@ -470,6 +470,50 @@ public:
 
 
     // ==== Dosing package and the chart list.
+    // The model is dosing/'s; these store the controls' values into the design record,
+    // run the model and show its answers (wMainDosing*.cpp, wMainChartList.cpp).
+    // Float depths to volumes (mode 0), or volumes to depths and back (mode 1).
+    void DK_CalcTank(int32_t mode);
+    void DK_CheckParams();
+    void DK_SetupHelp();
+    void DK_SetupFloats();
+    void DK_DisplayInfo();
+    void DK_CalcDoseTimes();
+    void DK_DrawPicture();
+    void DK_LoadTankData(int32_t index);
+    // Start tab: dosing options.
+    void rbDosing_Action(int index);
+    void cbDDSingleFloat_Action();
+    void cbDDROFloat_Action();
+    void cbAnalogTimer_Action();
+    void cbTDROFloat_Action();
+    void cbTDOverrideFloat_Action();
+    void cbColdWeather_Action();
+    void rbColdWeather_Action(int index);
+    void cbEXSB_Action();
+    // Start tab: tank, vault, burial depth, daily flow.
+    void pmTanks_Change();
+    void pmQTM_Change();
+    void efTankDepth_TextChange();
+    void efGalsPerDay_TextChange();
+    // Start tab: the six float and volume fields (0 efHWA, 1 efPumpOn, 2 efPumpOff,
+    // 3 efPumpRO, 4 efSurge, 5 efReserve) share one set of handlers.
+    void DK_Field_TextChange(int field);
+    void DK_Field_LostFocus(int field);
+    void DK_Field_GotFocus(int field);
+    bool DK_Field_KeyDown(int field, const QString& key);
+    void cvTank_Open();
+    void cvTank_Paint(QPainter& g);
+    // Tank Volumes tab.
+    void pmTimerDose_Change();
+    void cvTank2_Paint(QPainter& g);
+    // Chart tab: the list of charts and pumps.
+    void Chart_LoadChartList();
+    int32_t Chart_PumpChartCheck(const QString& chartName);
+    void Chart_PumpCheckList();
+    void lbCharts_CellAction(int row, int column);
+    void lbCharts_ExpandRow(int row);
+    void lbCharts_DoubleClick();
 
 
 
