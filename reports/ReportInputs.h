@@ -30,6 +30,7 @@ struct DesignState {
 
 struct TankState {
     SystemType sys;
+    int32_t metricFlag = 0;
     bool pressurized = true;
     QStringList floatFunctions; // one label per float of the assembly, in its order
     QString packageName;        // the package model code the Tank Volumes tab shows

@@ -194,8 +194,8 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
     const int pitch = TextHeight();
     QStringList lines;
     for (const QString& line : SplitLines(text)) {
-        if (wrapWidth <= 0) {
-            lines << line;
+        if (wrapWidth <= 0 || StringWidth(line) <= wrapWidth) {
+            lines << line; // a line that fits keeps its leading blanks
             continue;
         }
         // Greedy word wrap; a word wider than the limit stands on its own line.
