@@ -595,6 +595,15 @@ public:
 
 
     // ==== Printing and reports.
+    // The print commands (wMainPrint.cpp). Each makes its report from what the window
+    // shows at that moment; printing changes nothing the window shows.
+    void Print_Main();
+    bool FilePrintChart_Action();
+    bool FilePrintPumpCurve_Action();
+    bool FilePrintPackage_Action();
+    bool FilePageSetup_Action();
+    void pbPrintChart_Action();
+    void pbPrintTank_Action();
 
 
 
