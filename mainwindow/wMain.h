@@ -462,6 +462,79 @@ public:
 
 
     // ==== Main window behaviour: warnings, validation, design-input handlers, results, loading, units, layout, help tags.
+    // Warning table and badges (wMainWarnings.cpp); rows, places and levels (wMainWarningRows.cpp).
+    void Warning_Clear();
+    void Warning_Show();
+    void cvAlert_Paint(int index, QPainter& g);
+    void Setup_WarningTable();
+    // Input validation, the gate of the calculation (wMainValidate.cpp).
+    void Check_Parameters();
+    // Results into the read-only fields and the Chart tab (wMainResults.cpp).
+    void Params_DisplayCalculations();
+    // The whole design into the controls, then validate and compute (wMainParamsLoad.cpp).
+    void Params_Load();
+    // Unit labels, unit lists and pipe class menus (wMainUnits.cpp).
+    void Setup_USMetric();
+    void Setup_PopulatePipeMenus();
+    // Parameters tab layout per system type (wMainLocations.cpp).
+    void Setup_Locations();
+    // System type switch (wMainSystemType.cpp).
+    void Setup_Pressurized();
+    void rbPressurized_Action(int index);
+    // Help tags, then the warning table (wMainHelp.cpp).
+    void Setup_Help();
+    // Numeric design fields (wMainInputs.cpp).
+    bool efTransLenPreV_KeyDown(const QString& key);
+    void efTransLenPreV_TextChange();
+    void efTransLenPreV_LostFocus();
+    bool efTransLenPostV_KeyDown(const QString& key);
+    void efTransLenPostV_TextChange();
+    void efTransLenPostV_LostFocus();
+    bool efManifoldLift_KeyDown(const QString& key);
+    void efManifoldLift_TextChange();
+    void efManifoldLift_LostFocus();
+    bool efManifoldLength_KeyDown(const QString& key);
+    void efManifoldLength_TextChange();
+    void efManifoldLength_LostFocus();
+    bool efLateralsPerCell_KeyDown(const QString& key);
+    void efLateralsPerCell_TextChange();
+    void efLateralsPerCell_LostFocus();
+    bool efLateralLength_KeyDown(const QString& key);
+    void efLateralLength_TextChange();
+    void efLateralLength_LostFocus();
+    bool efDesignFlowRate_KeyDown(const QString& key);
+    void efDesignFlowRate_TextChange();
+    void efDesignFlowRate_LostFocus();
+    bool efAddon_KeyDown(const QString& key);
+    void efAddon_TextChange();
+    void efAddon_LostFocus();
+    bool efAddonLbl_KeyDown(const QString& key);
+    void efAddonLbl_TextChange();
+    // Pipe class and size, discharge, flow meter and valve menus (wMainPipeMenus.cpp).
+    void pmTransPCPreV_Change();
+    void pmTransPCPostV_Change();
+    void pmManifoldPC_Change();
+    void pmLateralPC_Change();
+    void pmTransSizePreV_Change();
+    void pmTransSizePostV_Change();
+    void pmManifoldSize_Change();
+    void pmLateralSize_Change();
+    void pmDischSize_Change();
+    void pmFlowmeter_Change();
+    void pmValveModel_Change();
+    // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
+    bool cboOrificeSize_KeyDown(const QString& key);
+    void cboOrificeSize_TextChanged();
+    void cboOrificeSize_Change();
+    void cboOrificeSize_LostFocus();
+    bool cboOrificeSpacing_KeyDown(const QString& key);
+    void cboOrificeSpacing_TextChanged();
+    void cboOrificeSpacing_Change();
+    void cboOrificeSpacing_LostFocus();
+    bool cboResidualHead_KeyDown(const QString& key);
+    void cboResidualHead_TextChanged();
+    void cboResidualHead_Change();
+    void cboResidualHead_LostFocus();
 
 
 
@@ -470,6 +543,50 @@ public:
 
 
     // ==== Dosing package and the chart list.
+    // The model is dosing/'s; these store the controls' values into the design record,
+    // run the model and show its answers (wMainDosing*.cpp, wMainChartList.cpp).
+    // Float depths to volumes (mode 0), or volumes to depths and back (mode 1).
+    void DK_CalcTank(int32_t mode);
+    void DK_CheckParams();
+    void DK_SetupHelp();
+    void DK_SetupFloats();
+    void DK_DisplayInfo();
+    void DK_CalcDoseTimes();
+    void DK_DrawPicture();
+    void DK_LoadTankData(int32_t index);
+    // Start tab: dosing options.
+    void rbDosing_Action(int index);
+    void cbDDSingleFloat_Action();
+    void cbDDROFloat_Action();
+    void cbAnalogTimer_Action();
+    void cbTDROFloat_Action();
+    void cbTDOverrideFloat_Action();
+    void cbColdWeather_Action();
+    void rbColdWeather_Action(int index);
+    void cbEXSB_Action();
+    // Start tab: tank, vault, burial depth, daily flow.
+    void pmTanks_Change();
+    void pmQTM_Change();
+    void efTankDepth_TextChange();
+    void efGalsPerDay_TextChange();
+    // Start tab: the six float and volume fields (0 efHWA, 1 efPumpOn, 2 efPumpOff,
+    // 3 efPumpRO, 4 efSurge, 5 efReserve) share one set of handlers.
+    void DK_Field_TextChange(int field);
+    void DK_Field_LostFocus(int field);
+    void DK_Field_GotFocus(int field);
+    bool DK_Field_KeyDown(int field, const QString& key);
+    void cvTank_Open();
+    void cvTank_Paint(QPainter& g);
+    // Tank Volumes tab.
+    void pmTimerDose_Change();
+    void cvTank2_Paint(QPainter& g);
+    // Chart tab: the list of charts and pumps.
+    void Chart_LoadChartList();
+    int32_t Chart_PumpChartCheck(const QString& chartName);
+    void Chart_PumpCheckList();
+    void lbCharts_CellAction(int row, int column);
+    void lbCharts_ExpandRow(int row);
+    void lbCharts_DoubleClick();
 
 
 
@@ -481,6 +598,15 @@ public:
 
 
     // ==== Printing and reports.
+    // The print commands (wMainPrint.cpp). Each makes its report from what the window
+    // shows at that moment; printing changes nothing the window shows.
+    void Print_Main();
+    bool FilePrintChart_Action();
+    bool FilePrintPumpCurve_Action();
+    bool FilePrintPackage_Action();
+    bool FilePageSetup_Action();
+    void pbPrintChart_Action();
+    void pbPrintTank_Action();
 
 
 

@@ -52,5 +52,7 @@ void wMain::AttachHandlers()
 
 
     // ---- printing
+    on(this, pbPrintChart->Action, &wMain::pbPrintChart_Action);
+    on(this, pbPrintTank->Action, &wMain::pbPrintTank_Action);
 
 }

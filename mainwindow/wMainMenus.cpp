@@ -17,6 +17,10 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- printing
+    {"FilePrintChart", &wMain::FilePrintChart_Action},
+    {"FilePrintPumpCurve", &wMain::FilePrintPumpCurve_Action},
+    {"FilePrintPackage", &wMain::FilePrintPackage_Action},
+    {"FilePageSetup", &wMain::FilePageSetup_Action},
 
 
 

@@ -30,7 +30,8 @@ Graphics::Graphics(QPainter* painter, int width, int height, double textScale)
 Graphics::Graphics(Graphics* parent, int x, int y, int w, int h)
     : painter_(parent->painter_), restoreOnExit_(true), width_(std::max(0, w)), height_(std::max(0, h)),
       textScale_(parent->textScale_), penWidth_(parent->penWidth_), penHeight_(parent->penHeight_),
-      color_(parent->color_), antiAlias_(parent->antiAlias_), fontName_(parent->fontName_),
+      color_(parent->color_), antiAlias_(parent->antiAlias_), nearestMetrics_(parent->nearestMetrics_),
+      fontName_(parent->fontName_),
       textSize_(parent->textSize_), bold_(parent->bold_), italic_(parent->italic_),
       underline_(parent->underline_)
 {
@@ -105,9 +106,15 @@ QFontMetricsF& Graphics::Metrics()
 
 double Graphics::StringWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
-int Graphics::TextHeight() { return int(std::ceil(Metrics().height() - 0.01)); }
+int Graphics::TextHeight()
+{
+    return nearestMetrics_ ? int(std::lround(Metrics().height())) : int(std::ceil(Metrics().height() - 0.01));
+}
 
-int Graphics::TextAscent() { return int(std::ceil(Metrics().ascent() - 0.01)); }
+int Graphics::TextAscent()
+{
+    return nearestMetrics_ ? int(std::lround(Metrics().ascent())) : int(std::ceil(Metrics().ascent() - 0.01));
+}
 
 void Graphics::FillPixels(int x, int y, int w, int h)
 {
@@ -187,8 +194,8 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
     const int pitch = TextHeight();
     QStringList lines;
     for (const QString& line : SplitLines(text)) {
-        if (wrapWidth <= 0) {
-            lines << line;
+        if (wrapWidth <= 0 || StringWidth(line) <= wrapWidth) {
+            lines << line; // a line that fits keeps its leading blanks
             continue;
         }
         // Greedy word wrap; a word wider than the limit stands on its own line.
@@ -207,6 +214,23 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines[i].isEmpty()) painter_->drawText(QPointF(x, y + i * pitch), lines[i]);
     }
+}
+
+void Graphics::DrawStringCondensed(const QString& text, int x, int y, int width)
+{
+    if (text.isEmpty()) return;
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (width > 0) shown = Metrics().elidedText(shown, Qt::ElideRight, width);
+    painter_->setFont(CurrentFont());
+    painter_->setPen(QPen(color_));
+    if (!shown.isEmpty()) painter_->drawText(QPointF(x, y), shown);
+}
+
+void Graphics::ClearRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    painter_->fillRect(QRect(x, y, w, h), Qt::white);
 }
 
 void Graphics::DrawPicture(const QImage& image, int x, int y, int w, int h, int sx, int sy, int sw, int sh)

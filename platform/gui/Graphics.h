@@ -63,6 +63,9 @@ public:
 
     // Measures of the current font, in pixels.
     double StringWidth(const QString& text);
+    // TextHeight and TextAscent are whole pixels rounded up; a surface whose layouts
+    // were made for metrics rounded to the nearest pixel (a printed page) switches this on.
+    void SetNearestMetrics(bool on) { nearestMetrics_ = on; }
     int TextHeight();
     int TextAscent();
 
@@ -72,9 +75,14 @@ public:
     void FillRect(int x, int y, int w, int h);
     void DrawOval(int x, int y, int w, int h);
     void FillOval(int x, int y, int w, int h);
+    // Paints the rectangle with the surface's background (white on paper).
+    void ClearRect(int x, int y, int w, int h);
     // Draws text with its first baseline at y. A line feed or carriage return
     // starts a new line one TextHeight lower. wrapWidth > 0 wraps at word breaks.
     void DrawString(const QString& text, int x, int y, int wrapWidth = 0);
+    // Draws text on one line at baseline y; a text wider than width (> 0) is cut
+    // short with an ellipsis instead of wrapping.
+    void DrawStringCondensed(const QString& text, int x, int y, int width);
     // Draws the source rectangle of image scaled into the destination rectangle;
     // a source width or height below 1 takes the whole image.
     void DrawPicture(const QImage& image, int x, int y, int w, int h,
@@ -107,6 +115,7 @@ private:
     int penHeight_ = 1;
     QColor color_ = Qt::black;
     bool antiAlias_ = true;
+    bool nearestMetrics_ = false;
 
     QString fontName_ = QStringLiteral("Helvetica");
     double textSize_ = 12;
