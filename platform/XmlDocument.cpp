@@ -13,7 +13,7 @@ bool XmlDocument::Parse(const QByteArray& text, QString* error)
     if (error) {
         int line = 1, col = 1;
         for (ptrdiff_t i = 0; i < r.offset && i < source_.size(); ++i) {
-            if (source_[i] == '\n') { ++line; col = 1; } else { ++col; }
+            if (source_.constData()[i] == '\n') { ++line; col = 1; } else { ++col; }
         }
         *error = QStringLiteral("%1 at line %2, column %3")
                      .arg(QString::fromUtf8(r.description())).arg(line).arg(col);
