@@ -462,6 +462,79 @@ public:
 
 
     // ==== Main window behaviour: warnings, validation, design-input handlers, results, loading, units, layout, help tags.
+    // Warning table and badges (wMainWarnings.cpp); rows, places and levels (wMainWarningRows.cpp).
+    void Warning_Clear();
+    void Warning_Show();
+    void cvAlert_Paint(int index, QPainter& g);
+    void Setup_WarningTable();
+    // Input validation, the gate of the calculation (wMainValidate.cpp).
+    void Check_Parameters();
+    // Results into the read-only fields and the Chart tab (wMainResults.cpp).
+    void Params_DisplayCalculations();
+    // The whole design into the controls, then validate and compute (wMainParamsLoad.cpp).
+    void Params_Load();
+    // Unit labels, unit lists and pipe class menus (wMainUnits.cpp).
+    void Setup_USMetric();
+    void Setup_PopulatePipeMenus();
+    // Parameters tab layout per system type (wMainLocations.cpp).
+    void Setup_Locations();
+    // System type switch (wMainSystemType.cpp).
+    void Setup_Pressurized();
+    void rbPressurized_Action(int index);
+    // Help tags, then the warning table (wMainHelp.cpp).
+    void Setup_Help();
+    // Numeric design fields (wMainInputs.cpp).
+    bool efTransLenPreV_KeyDown(const QString& key);
+    void efTransLenPreV_TextChange();
+    void efTransLenPreV_LostFocus();
+    bool efTransLenPostV_KeyDown(const QString& key);
+    void efTransLenPostV_TextChange();
+    void efTransLenPostV_LostFocus();
+    bool efManifoldLift_KeyDown(const QString& key);
+    void efManifoldLift_TextChange();
+    void efManifoldLift_LostFocus();
+    bool efManifoldLength_KeyDown(const QString& key);
+    void efManifoldLength_TextChange();
+    void efManifoldLength_LostFocus();
+    bool efLateralsPerCell_KeyDown(const QString& key);
+    void efLateralsPerCell_TextChange();
+    void efLateralsPerCell_LostFocus();
+    bool efLateralLength_KeyDown(const QString& key);
+    void efLateralLength_TextChange();
+    void efLateralLength_LostFocus();
+    bool efDesignFlowRate_KeyDown(const QString& key);
+    void efDesignFlowRate_TextChange();
+    void efDesignFlowRate_LostFocus();
+    bool efAddon_KeyDown(const QString& key);
+    void efAddon_TextChange();
+    void efAddon_LostFocus();
+    bool efAddonLbl_KeyDown(const QString& key);
+    void efAddonLbl_TextChange();
+    // Pipe class and size, discharge, flow meter and valve menus (wMainPipeMenus.cpp).
+    void pmTransPCPreV_Change();
+    void pmTransPCPostV_Change();
+    void pmManifoldPC_Change();
+    void pmLateralPC_Change();
+    void pmTransSizePreV_Change();
+    void pmTransSizePostV_Change();
+    void pmManifoldSize_Change();
+    void pmLateralSize_Change();
+    void pmDischSize_Change();
+    void pmFlowmeter_Change();
+    void pmValveModel_Change();
+    // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
+    bool cboOrificeSize_KeyDown(const QString& key);
+    void cboOrificeSize_TextChanged();
+    void cboOrificeSize_Change();
+    void cboOrificeSize_LostFocus();
+    bool cboOrificeSpacing_KeyDown(const QString& key);
+    void cboOrificeSpacing_TextChanged();
+    void cboOrificeSpacing_Change();
+    void cboOrificeSpacing_LostFocus();
+    bool cboResidualHead_KeyDown(const QString& key);
+    void cboResidualHead_TextChanged();
+    void cboResidualHead_Change();
+    void cboResidualHead_LostFocus();
 
 
 

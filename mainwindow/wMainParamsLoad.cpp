@@ -1,0 +1,3 @@
+#include "mainwindow/wMain.h"
+
+void wMain::Params_Load() {}
