@@ -109,9 +109,13 @@ TEST_F(Lifecycle, PreferencesFileIsRewrittenOnlyAfterAReadItCanTrust)
         // A folder in the file's place can be found but never read, even by an administrator.
         QFile::remove(path);
         ASSERT_TRUE(QDir().mkpath(path));
+        dialogs->asked.clear();
         Open();
         EXPECT_TRUE(QFileInfo(path).isDir());
-        EXPECT_EQ(Globals::OpenSaveFileName, Globals::UntitledName);
+        EXPECT_FALSE(QFileInfo::exists(path + ".damaged2"));
+        ASSERT_EQ(dialogs->asked.size(), 1u);
+        EXPECT_EQ(dialogs->asked[0].message.message, prefs::PrefsReadMessage);
+        EXPECT_EQ(Globals::SysVal->OrificeSizeStr, "1/8") << "the defaults, in memory only";
     }
     EXPECT_EQ(reports, 0);
 }
