@@ -253,3 +253,18 @@ TEST_F(Lifecycle, OnlyAReportBeingShownClosesWithoutTheQuestion)
     EXPECT_FALSE(keptOpen);
     EXPECT_EQ(dialogs->asked.size(), 1u);
 }
+
+TEST_F(Lifecycle, QuitAndTheCloseBoxAskAndCancelKeepsTheWindow)
+{
+    wMain& w = Open();
+    w.show();
+    w.efProjectName1->SetText("Plant");
+    dialogs->push(0);
+    w.FileQuit()->Trigger();
+    dialogs->push(0);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(Asked(), (QStringList{"message:" + kQuestion, "message:" + kQuestion}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Globals::SysVal->ProjectName, "Plant");
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+}
