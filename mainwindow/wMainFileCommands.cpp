@@ -25,7 +25,12 @@ bool isUntitled()
     return Globals::OpenSaveFileName.isEmpty() || platform::TextEquals(Globals::OpenSaveFileName, Globals::UntitledName);
 }
 
-QString messageOf(std::exception_ptr e) { return ErrorReportingProperties::FromCurrentException(e)->Message; }
+// A failure of a file command, told with the exception's own message.
+void tellFailure(const QString& message, std::exception_ptr e, int32_t icon, QObject* parent)
+{
+    const QString why = ErrorReportingProperties::FromCurrentException(e)->Message;
+    Globals::DisplayMessage(message, why, QStringLiteral("OK"), QString(), QString(), icon, parent);
+}
 
 // The dialogs start in the open project's folder, else on the desktop.
 QString startFolder()
@@ -72,9 +77,7 @@ bool wMain::File_SaveCheck()
         Window_SetTitle();
         return true;
     } catch (...) {
-        Globals::DisplayMessage(QStringLiteral("An error occured in section File_SaveCheck"),
-                                messageOf(std::current_exception()), QStringLiteral("OK"), QString(), QString(), 2,
-                                this);
+        tellFailure(QStringLiteral("An error occured in section File_SaveCheck"), std::current_exception(), 2, this);
         return false;
     }
 }
@@ -105,9 +108,7 @@ bool wMain::File_Save(bool saveAs)
         Window_SetTitle();
         return true;
     } catch (...) {
-        Globals::DisplayMessage(QStringLiteral("An error occured in saving the project file:"),
-                                messageOf(std::current_exception()), QStringLiteral("OK"), QString(), QString(), 0,
-                                this);
+        tellFailure(QStringLiteral("An error occured in saving the project file:"), std::current_exception(), 0, this);
         return false;
     }
 }
@@ -157,8 +158,7 @@ void wMain::File_Open(const QString& path)
         ErrorReportingProperties::ErrorReport_Err = ErrorReportingProperties::FromCurrentException(e);
         ErrorReportingProperties::ErrorReport_Module = QStringLiteral("FileOpen");
         ErrorReportingProperties::ErrorReport_AddFile(&f, QStringLiteral("f"));
-        Globals::DisplayMessage(QStringLiteral("An error occured in section File_Open"), messageOf(e),
-                                QStringLiteral("OK"), QString(), QString(), 2, this);
+        tellFailure(QStringLiteral("An error occured in section File_Open"), e, 2, this);
     }
 }
 
@@ -187,9 +187,7 @@ void wMain::File_New()
         Globals::WeNeedToSaveFlag = false;
         tabMain->SetValue(0);
     } catch (...) {
-        Globals::DisplayMessage(QStringLiteral("An error occured in section File_New"),
-                                messageOf(std::current_exception()), QStringLiteral("OK"), QString(), QString(), 2,
-                                this);
+        tellFailure(QStringLiteral("An error occured in section File_New"), std::current_exception(), 2, this);
     }
 }
 
