@@ -34,8 +34,6 @@ void wMain::Event_Open()
         Window_SetTitle();
         Check_Parameters();
         if (CalculatingOK) Calc_OperatingPoint();
-        // The Open button opens the selected recent project: with none selected it has nothing to do.
-        pbOpen->SetEnabled(lbRecents->ListIndex() >= 0);
         checkpoint = 2;
         // printing: Globals::myPrinter = a new printer with an empty set-up, unless one exists.
         MB_Main().Name = QStringLiteral("MB_Main");

@@ -97,11 +97,12 @@ TEST_F(Lifecycle, RecentEntriesWhoseFilesAreGoneAreSaidSo)
         EXPECT_EQ(Globals::OpenSaveFileName, Globals::UntitledName);
     }
 
-    // An entry whose file is there opens at once.
+    // An entry whose file is there opens at once, and the list comes back unselected.
     dialogs->asked.clear();
     w.lbRecents->SetListIndex(1);
     w.lbRecents->DoubleClick();
     EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_FALSE(w.pbOpen->Enabled());
     EXPECT_EQ(Globals::OpenSaveFilePath, kept);
     EXPECT_EQ(w.Recents[0].Path, kept);
 
