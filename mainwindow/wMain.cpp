@@ -70,4 +70,6 @@ void wMain::Event_EnableMenuItems()
     const bool pumpShown = !CurveList.isEmpty();
     if (auto* item = FilePrintPumpCurve()) item->SetEnabled(pumpShown && HasMenuHandler(item->Name));
     if (auto* item = ExportPumpCurve()) item->SetEnabled(pumpShown && HasMenuHandler(item->Name));
+    // With no recent projects the submenu would open onto nothing.
+    if (auto* item = FileOpenRecent()) item->SetEnabled(item->Count() > 0);
 }

@@ -2,6 +2,7 @@
 // recent list opens, asks about or forgets its entries.
 #include "LifecycleFixture.h"
 
+#include "mainwindow/MenuBars.h"
 #include "platform/widgets/Control.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,16 @@ TEST_F(Lifecycle, NameLinesKeepTheTitleAsTheyAreTyped)
 TEST_F(Lifecycle, RecentEntriesWhoseFilesAreGoneAreSaidSo)
 {
     wMain& w = Open();
+    MB_Main().UpdateEnabled();
+    EXPECT_FALSE(w.FileOpenRecent()->Enabled()) << "no recent projects yet";
     Globals::SysVal->ProjectName = "Kept";
     const QString kept = projects.filePath("kept.kvkp");
     ASSERT_TRUE(w.File_Write(kept));
     w.Recents_AddToList(kept);
     w.Recents_AddToList(projects.filePath("moved.kvkp"));
     ASSERT_EQ(w.lbRecents->ListCount(), 2);
+    MB_Main().UpdateEnabled();
+    EXPECT_TRUE(w.FileOpenRecent()->Enabled());
 
     // With no row selected the Open button has nothing to open.
     w.lbRecents->SetListIndex(-1);
