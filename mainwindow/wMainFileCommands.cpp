@@ -88,9 +88,12 @@ bool wMain::File_Save(bool saveAs)
         QString target = Globals::OpenSaveFilePath;
         if (isUntitled() || saveAs) {
             QString defaultName;
-            if (isUntitled() && Globals::SysVal)
-                defaultName = Globals::SysVal->ProjectName.isEmpty() ? Globals::UntitledName
-                                                                     : Globals::SysVal->ProjectName + kExtension;
+            if (isUntitled() && Globals::SysVal) {
+                // A name line such as "Lot 7/8" names a file, not a folder.
+                QString name = Globals::SysVal->ProjectName;
+                name.replace(QLatin1Char('/'), QLatin1Char('-'));
+                defaultName = name.isEmpty() ? Globals::UntitledName : name + kExtension;
+            }
             platform::FileDialogSpec dialog;
             dialog.title = saveAs ? QStringLiteral("Save As") : QStringLiteral("Save");
             dialog.folder = startFolder();

@@ -138,6 +138,13 @@ TEST_F(Lifecycle, SaveAsAdoptsTheFileAndSaveThenWritesThere)
     EXPECT_TRUE(Contents(b).contains("Stage 3"));
     EXPECT_FALSE(Contents(plant).contains("Stage 3")) << "the file left behind keeps its design";
     EXPECT_EQ(w.Recents[0].Path, b);
+
+    // After New the first Save offers the first name line, as a file name.
+    w.File_New();
+    w.efProjectName1->SetText("Lot 7/8");
+    w.File_Save(false);
+    ASSERT_EQ(dialogs->asked.size(), 3u);
+    EXPECT_EQ(dialogs->asked[2].file.suggestedName, "Lot 7-8.kvkp");
     EXPECT_EQ(reports, 0);
 }
 
