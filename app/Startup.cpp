@@ -11,7 +11,9 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/QtDialogs.h"
 
+#include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 namespace Startup {
 
@@ -42,8 +44,21 @@ void _Startup(App& app)
     Steps().append(QStringLiteral("_ApplicationAddMenuHandlers"));
     wMain::ShowAboutBox = [] { wSplash::ShowAbout(); };
     wMain::SetupHelpMenu = [](platform::MenuBar& bar) { Globals::Setup_HelpMenu(bar); };
+    App::OpenDocumentInWindow = [](wMain& w, const QString& path) { w.File_OpenExisting(path); };
     Steps().append(QStringLiteral("_MakeDefaultView"));
     wSplash::Instance();
+}
+
+QStringList DocumentArguments(const QStringList& arguments)
+{
+    QStringList paths;
+    for (const QString& a : arguments.mid(1)) {
+        if (a.isEmpty()) continue;
+        const QUrl url(a);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : a;
+        paths.append(QFileInfo(path).absoluteFilePath());
+    }
+    return paths;
 }
 
 int _Main(App& app, const QStringList& documents)
