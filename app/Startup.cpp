@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/HelpMenu.h"
+#include "app/wErrorReporting.h"
 #include "app/wSplash.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/FileTypes.h"
@@ -31,12 +33,15 @@ void _Startup(App& app)
     Steps().append(QStringLiteral("InitExternalClasses"));
     platform::ApplyApplicationLook();
     platform::InstallWidgetDialogs();
+    // From here on every reported failure ends in the report window.
+    ErrorReportingProperties::SetShowHandler([] { wErrorReporting::ShowModal(); });
     Steps().append(QStringLiteral("_InitFileTypes"));
     FileTypes::_Initialize();
     Steps().append(QStringLiteral("_NewAppInstance"));
     app.Event_Open();
     Steps().append(QStringLiteral("_ApplicationAddMenuHandlers"));
     wMain::ShowAboutBox = [] { wSplash::ShowAbout(); };
+    wMain::SetupHelpMenu = [](platform::MenuBar& bar) { Globals::Setup_HelpMenu(bar); };
     Steps().append(QStringLiteral("_MakeDefaultView"));
     wSplash::Instance();
 }

@@ -71,6 +71,7 @@ void wMain::Event_Open()
         Globals::WeNeedToSaveFlag = false;
         checkpoint = 2;
         MB_Main().Name = QStringLiteral("MB_Main");
+        if (SetupHelpMenu) SetupHelpMenu(MB_Main());
     });
 }
 

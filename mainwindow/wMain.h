@@ -591,6 +591,9 @@ public:
 
 
     // ==== Help menu and error-report window.
+    // Appends the help pages to a bar's Help menu; the application shell installs it.
+    // The opening sequence calls it with MB_Main as its last step.
+    static inline std::function<void(platform::MenuBar&)> SetupHelpMenu;
 
 
 
@@ -612,8 +615,10 @@ public:
 
 
     // ==== Preferences dialog.
-
-
+    // wMainPrefs.cpp: Edit > Preferences opens the one dialog; once it closes the tank
+    // catalogue is reloaded and the open design keeps its own tank.
+    bool _Prefs_Action();
+    void Prefs_DialogClosed();
 
     // ==== Update checker.
 

@@ -29,6 +29,7 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- preferences
+    {"Prefs", &wMain::_Prefs_Action},
 
 
 

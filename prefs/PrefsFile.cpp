@@ -10,6 +10,7 @@
 #include "prefs/XmlText.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace prefs {
@@ -114,13 +115,20 @@ const Flag kFlags[] = {
 
 const QString kRoot = QStringLiteral("DuvaroZozidoPrefs");
 
+// A size already written as a decimal ("3.20") stays as it reads, so an unchanged file is rewritten unchanged.
+bool isPlainDecimal(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return plain.match(text).hasMatch();
+}
+
 void writeSection(XmlLines& out, const char* tag, const PrefType& p, const PrefsWriteOptions& options)
 {
     const QString t = QString::fromLatin1(tag);
     out.Line(1, QLatin1Char('<') + t + QLatin1Char('>'));
     for (const Key& k : kSectionKeys) {
         QString value = p.*k.field;
-        if (options.OrificeSizeAsNumber && k.field == &PrefType::OrificeSize)
+        if (options.OrificeSizeAsNumber && k.field == &PrefType::OrificeSize && !isPlainDecimal(value))
             value = platform::StrF(Globals::StringDivision(value));
         out.Leaf(2, k.name, value);
     }
@@ -250,9 +258,10 @@ PrefsReadResult ReadPrefsFile(const QString& path, PrefPair& prefs)
     PrefsReadResult result;
     try {
         if (!platform::FileExists(path)) return result;
-        result.status = PrefsReadStatus::Damaged;
+        result.status = PrefsReadStatus::Unreadable;
         QByteArray bytes;
         if (!platform::ReadFile(path, bytes, &result.error)) return result;
+        result.status = PrefsReadStatus::Damaged;
         platform::XmlDocument doc;
         if (!ParseXml(bytes, doc, &result.error)) return result;
         if (QString::fromUtf8(doc.Root().name()) != kRoot) {
@@ -321,6 +330,10 @@ PrefsReadStatus Prefs_ReadFile(PrefPair& prefs, const PrefsWriteOptions& options
         Globals::Setup_PrefDefaults(prefs, -1, -1);
         // The user's file is kept aside; only then may a new one take its name.
         if (!KeepDamagedCopy(path).isEmpty()) Prefs_WriteFile(prefs, options, parent);
+        break;
+    case PrefsReadStatus::Unreadable:
+        ShowFileMessage(PrefsReadMessage, PrefsUnreadableExplanation.arg(r.error), 0, parent);
+        Globals::Setup_PrefDefaults(prefs, -1, -1);
         break;
     case PrefsReadStatus::Failed:
         ShowFileMessage(PrefsReadMessage, QString(), 0, parent);

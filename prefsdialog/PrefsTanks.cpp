@@ -1,0 +1,118 @@
+// The Tanks tab: the working tank catalogue, the selected tank's form and the
+// default tank of new designs. Every change goes to the tank of the selected row.
+#include "core/Globals.h"
+#include "platform/Text.h"
+#include "prefsdialog/Preferences.h"
+
+namespace {
+const QString kDefaultCaption = QStringLiteral("Current Default: ");
+
+struct TankField {
+    const char* name;
+    void (*store)(TankType& t, const QString& text);
+    QString (*show)(const TankType& t);
+};
+
+QString number(float v) { return platform::StrF(v); }
+
+const TankField kTankFields[] = {
+    {"efTankHeight", [](TankType& t, const QString& s) { t.Height = float(platform::Val(s)); },
+     [](const TankType& t) { return number(t.Height); }},
+    {"efTankInvertHeight", [](TankType& t, const QString& s) { t.InvertHeight = float(platform::Val(s)); },
+     [](const TankType& t) { return number(t.InvertHeight); }},
+    {"efTankManuf", [](TankType& t, const QString& s) { t.Manufacturer = s; },
+     [](const TankType& t) { return t.Manufacturer; }},
+    {"efTankName", [](TankType& t, const QString& s) { t.Name = s; }, [](const TankType& t) { return t.Name; }},
+    {"efTankSize", [](TankType& t, const QString& s) { t.Size = platform::CInt(platform::Val(s)); },
+     [](const TankType& t) { return QString::number(t.Size); }},
+    {"efTankGals", [](TankType& t, const QString& s) { t.GalsPerInch = float(platform::Val(s)); },
+     [](const TankType& t) { return number(t.GalsPerInch); }},
+    {"efTankLidThickness", [](TankType& t, const QString& s) { t.LidThickness = float(platform::Val(s)); },
+     [](const TankType& t) { return number(t.LidThickness); }},
+};
+} // namespace
+
+TankType* Preferences::selectedTank()
+{
+    const int k = lbTanks->ListIndex();
+    return k >= 0 && k < int(TempTanks.size()) ? &TempTanks[size_t(k)] : nullptr;
+}
+
+void Preferences::PopulateTanks()
+{
+    lbTanks->DeleteAllRows();
+    for (const TankType& t : TempTanks) lbTanks->AddRow(t.Name);
+}
+
+void Preferences::lbTanks_Change()
+{
+    const TankType* t = selectedTank();
+    TankFlag = true;
+    for (const TankField& f : kTankFields) {
+        auto* ef = Control<platform::EditField>(f.name);
+        ef->SetText(t ? f.show(*t) : QString());
+        ef->SetEnabled(t != nullptr);
+    }
+    pmTankMaterial->SetListIndex(t ? Globals::FindPopIndex(t->Type, pmTankMaterial, 0) : 0);
+    pmTankMaterial->SetEnabled(t != nullptr);
+    bbSetDefaultTank->SetEnabled(t != nullptr);
+    if (t) {
+        const int radio = t->Compartment == QLatin1String("Baffled") ? 2 : t->Compartment == QLatin1String("Two") ? 1 : 0;
+        rbTankCompartment(radio)->SetValue(true);
+    }
+    TankFlag = false;
+    bbTankDel->SetEnabled(t != nullptr);
+}
+
+void Preferences::TankField_TextChange(platform::EditField* field)
+{
+    if (TankFlag) return;
+    TankType* t = selectedTank();
+    if (!t) return;
+    for (const TankField& f : kTankFields)
+        if (field->Name == QLatin1String(f.name)) f.store(*t, field->Text());
+    if (field == efTankName) lbTanks->SetCell(lbTanks->ListIndex(), 0, t->Name);
+}
+
+void Preferences::pmTankMaterial_Change()
+{
+    if (TankFlag) return;
+    if (TankType* t = selectedTank()) t->Type = pmTankMaterial->Text();
+}
+
+void Preferences::rbTankCompartment_Action(int32_t index)
+{
+    static const char* const kinds[] = {"Single", "Two", "Baffled"};
+    if (TankType* t = selectedTank()) t->Compartment = QString::fromLatin1(kinds[std::clamp(index, 0, 2)]);
+}
+
+void Preferences::bbTankAdd_Action()
+{
+    lbTanks->AddRow(QStringLiteral("New Tank"));
+    TankType t;
+    t.Name = QStringLiteral("New Tank");
+    TempTanks.push_back(t);
+    lbTanks->SetListIndex(lbTanks->ListCount() - 1);
+}
+
+void Preferences::bbTankDel_Action()
+{
+    const int k = lbTanks->ListIndex();
+    if (k < 0 || k >= int(TempTanks.size())) return;
+    TempTanks.erase(TempTanks.begin() + k);
+    PopulateTanks();
+    if (lbTanks->ListCount() > 0) lbTanks->SetListIndex(0);
+    const QString& defaultName = PrefsTemp[0]->DKDefaultTank;
+    for (int r = 0; r < lbTanks->ListCount(); ++r)
+        if (platform::TextEquals(lbTanks->List(r), defaultName)) return;
+    stTankDefault->SetText(QStringLiteral("Current Default:"));
+    PrefsTemp[0]->DKDefaultTank.clear();
+}
+
+void Preferences::bbSetDefaultTank_Action()
+{
+    const int k = lbTanks->ListIndex();
+    if (k < 0) return;
+    PrefsTemp[0]->DKDefaultTank = lbTanks->List(k);
+    stTankDefault->SetText(kDefaultCaption + PrefsTemp[0]->DKDefaultTank);
+}
