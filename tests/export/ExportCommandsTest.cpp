@@ -56,6 +56,12 @@ TEST_F(ExportCommandsTest, EachCommandSavesItsPictureAndChangesNothingOnScreen)
     w.Event_EnableMenuItems();
     for (const char* item : {"ExportChart", "ExportChartValues", "ExportPumpCurve"})
         EXPECT_TRUE(w.MenuItemNamed(QString::fromLatin1(item))->Enabled()) << item;
+    // The pump curves alone only while a pump is shown.
+    w.CurveList.clear();
+    w.Event_EnableMenuItems();
+    EXPECT_FALSE(w.ExportPumpCurve()->Enabled());
+    EXPECT_TRUE(w.ExportChart()->Enabled());
+    w.CurveList = QStringLiteral("RU2005,DO1503");
     w.efPumpDesc->SetText(QStringLiteral("as shown"));
     Globals::SysVal->ActualPumpFlowRate = 12.5f;
 
