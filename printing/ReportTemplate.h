@@ -3,10 +3,10 @@
 // the print dialog, hands its page to the report through a fixed series of events,
 // and marks the job finished. A cancelled dialog raises no event and prints nothing.
 // The job completes when the page is let go: at the next run, or with the report.
-#include <QObject>
 #include <memory>
 
 class Page;
+class QObject;
 
 class ReportTemplate {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// A page set-up whose jobs paint whole sheets into pictures instead of on a printer:
-// for looking at a report without paper (and for the tests). The print "dialog" is
-// answered by a flag.
+// Test seam: a page set-up whose jobs paint whole sheets into pictures instead of on
+// a printer, so that a report can be looked at and measured without paper. The print
+// "dialog" is answered by a flag.
 #include "printing/PrinterSetup.h"
 
 #include <QImage>

@@ -6,11 +6,9 @@
 
 #include <QPainter>
 
-using printing::Trunc;
-
 pCanvas::pCanvas(int32_t x, int32_t y, int32_t width, int32_t height, printing::SurfacePtr gp,
                  printing::PrinterPtr printer)
-    : Width(width), Height(height), X(x), Y(y), mPrinter(std::move(printer)), GP(std::move(gp))
+    : InchViews(std::move(printer)), Width(width), Height(height), X(x), Y(y), GP(std::move(gp))
 {
     Guarded("pCanvas-Constructor", [&](int&) {
         p_ = std::make_unique<QImage>(Width * Scale, Height * Scale, QImage::Format_ARGB32_Premultiplied);
@@ -43,15 +41,3 @@ void pCanvas::Draw()
 }
 
 void pCanvas::SetPensize(int32_t dots) { g().SetPen(dots * Scale); }
-
-double pCanvas::H() const { return printing::PrinterOf(mPrinter).HorizontalResolution(); }
-double pCanvas::V() const { return printing::PrinterOf(mPrinter).VerticalResolution(); }
-
-double pCanvas::Xinches() const { return X / H(); }
-void pCanvas::SetXinches(double value) { X = Trunc(value * H()); }
-double pCanvas::YInches() const { return Y / V(); }
-void pCanvas::SetYInches(double value) { Y = Trunc(value * V()); }
-double pCanvas::WidthInches() const { return Width / H(); }
-void pCanvas::SetWidthInches(double value) { Width = Trunc(value * H()); }
-double pCanvas::HeightInches() const { return Height / V(); }
-void pCanvas::SetHeightInches(double value) { Height = Trunc(value * V()); }

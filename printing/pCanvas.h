@@ -2,12 +2,12 @@
 // A drawing area on a printed page backed by a picture Scale times finer than the
 // page: callers draw into the picture (a chart, a legend, a logo, the tank) and Draw
 // copies it into the box. Made by Page::AddCanvas.
-#include "printing/PageItem.h"
+#include "printing/InchViews.h"
 
 #include <QImage>
 #include <memory>
 
-class pCanvas {
+class pCanvas : public InchViews<pCanvas> {
 public:
     // The picture is made at once, filled white; one that cannot be made is reported
     // as an error, never printed blank.
@@ -28,20 +28,7 @@ public:
     // The pen of g, given in page dots.
     void SetPensize(int32_t dots);
 
-    double Xinches() const;
-    void SetXinches(double value);
-    double YInches() const;
-    void SetYInches(double value);
-    double WidthInches() const;
-    void SetWidthInches(double value);
-    double HeightInches() const;
-    void SetHeightInches(double value);
-
 private:
-    double H() const;
-    double V() const;
-
-    printing::PrinterPtr mPrinter;
     std::unique_ptr<QImage> p_;
     std::unique_ptr<platform::Graphics> g_;
     printing::SurfacePtr GP;

@@ -6,8 +6,8 @@ using printing::Trunc;
 
 pGroupBoxClip::pGroupBoxClip(const QString& title, int32_t x, int32_t y, int32_t height, int32_t width, int32_t pad,
                              printing::SurfacePtr g, printing::PrinterPtr printer)
-    : Width(width), Height(height), Pad(pad), Title(title), X(x), Y(y), page_(std::move(g)),
-      mPrinter(std::move(printer)), x0_(x), y0_(y), gw_(width), gh_(height)
+    : InchViews(std::move(printer)), Width(width), Height(height), Pad(pad), Title(title), X(x), Y(y),
+      page_(std::move(g)), x0_(x), y0_(y), gw_(width), gh_(height)
 {
     printing::SurfaceOf(page_); // a box needs a page
 }
@@ -61,15 +61,3 @@ std::unique_ptr<platform::Graphics> pGroupBoxClip::Clip()
     const int32_t t = TitleHeight();
     return G().Clip(x0_ + Pad, y0_ + Pad + t, gw_ - 2 * Pad, gh_ - 2 * Pad - t);
 }
-
-double pGroupBoxClip::H() const { return printing::PrinterOf(mPrinter).HorizontalResolution(); }
-double pGroupBoxClip::V() const { return printing::PrinterOf(mPrinter).VerticalResolution(); }
-
-double pGroupBoxClip::Xinches() const { return X / H(); }
-void pGroupBoxClip::SetXinches(double value) { X = Trunc(value * H()); }
-double pGroupBoxClip::YInches() const { return Y / V(); }
-void pGroupBoxClip::SetYInches(double value) { Y = Trunc(value * V()); }
-double pGroupBoxClip::WidthInches() const { return Width / H(); }
-void pGroupBoxClip::SetWidthInches(double value) { Width = Trunc(value * H()); }
-double pGroupBoxClip::HeightInches() const { return Height / V(); }
-void pGroupBoxClip::SetHeightInches(double value) { Height = Trunc(value * V()); }

@@ -2,13 +2,13 @@
 // A titled, framed box on a printed page: the frame's top edge runs along the title's
 // baseline with a gap round the title, and Clip answers a surface for the body.
 // Made by Page::AddBox.
-#include "printing/PageItem.h"
+#include "printing/InchViews.h"
 
 #include <QColor>
 #include <QString>
 #include <memory>
 
-class pGroupBoxClip {
+class pGroupBoxClip : public InchViews<pGroupBoxClip> {
 public:
     pGroupBoxClip(const QString& title, int32_t x, int32_t y, int32_t height, int32_t width, int32_t pad,
                   printing::SurfacePtr g, printing::PrinterPtr printer);
@@ -35,22 +35,10 @@ public:
     int32_t TitleLeft() const;
     int32_t TitleHeight() const;
 
-    double Xinches() const;
-    void SetXinches(double value);
-    double YInches() const;
-    void SetYInches(double value);
-    double WidthInches() const;
-    void SetWidthInches(double value);
-    double HeightInches() const;
-    void SetHeightInches(double value);
-
 private:
     platform::Graphics& G() const { return printing::SurfaceOf(page_); }
-    double H() const;
-    double V() const;
 
     printing::SurfacePtr page_;
-    printing::PrinterPtr mPrinter;
     // The box given at construction: the frame and the body keep it when the fields change.
     int32_t x0_, y0_, gw_, gh_;
 };

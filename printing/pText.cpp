@@ -5,7 +5,7 @@
 using printing::Trunc;
 
 pText::pText(const QString& text, int32_t x, int32_t y, printing::SurfacePtr g, printing::PrinterPtr printer)
-    : Text(text), X(x), Y(y), g_(std::move(g)), mPrinter(std::move(printer))
+    : InchViews(std::move(printer)), Text(text), X(x), Y(y), g_(std::move(g))
 {
 }
 
@@ -36,13 +36,3 @@ void pText::Draw()
     else
         g.DrawString(Text, x, Y, Width);
 }
-
-double pText::H() const { return printing::PrinterOf(mPrinter).HorizontalResolution(); }
-double pText::V() const { return printing::PrinterOf(mPrinter).VerticalResolution(); }
-
-double pText::Xinches() const { return X / H(); }
-void pText::SetXinches(double value) { X = Trunc(value * H()); }
-double pText::YInches() const { return Y / V(); }
-void pText::SetYInches(double value) { Y = Trunc(value * V()); }
-double pText::WidthInches() const { return Width / H(); }
-void pText::SetWidthInches(double value) { Width = Trunc(value * H()); }

@@ -2,12 +2,12 @@
 // One string placed on a printed page: a text, an anchor (its baseline and its start,
 // centre or end) and a font, drawn on demand and drawable again with changed text or
 // place. Made by Page::AddText.
-#include "printing/PageItem.h"
+#include "printing/InchViews.h"
 
 #include <QColor>
 #include <QString>
 
-class pText {
+class pText : public InchViews<pText> {
 public:
     pText(const QString& text, int32_t x, int32_t y, printing::SurfacePtr g, printing::PrinterPtr printer);
     virtual ~pText() = default;
@@ -30,18 +30,8 @@ public:
     int32_t TextAscent() const;
     double TextWidthInches() const;
 
-    double Xinches() const;
-    void SetXinches(double value);
-    double YInches() const;
-    void SetYInches(double value);
-    double WidthInches() const;
-    void SetWidthInches(double value);
-
 private:
     platform::Graphics& Measure() const;
-    double H() const;
-    double V() const;
 
     printing::SurfacePtr g_;
-    printing::PrinterPtr mPrinter;
 };

@@ -9,6 +9,7 @@
 #include "printing/pCanvas.h"
 #include "printing/pColumn.h"
 #include "printing/pText.h"
+#include "reports/ValueBox.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");
@@ -62,15 +63,7 @@ void DrawLegendMarks(pCanvas& canvas)
 void GraphPrint::DrawPumpData(double x, double y, double width, double height)
 {
     Guarded("CurvePrint-DrawPumpData", [&](int&) {
-        auto c = myPage->AddColumn(QStringLiteral("PumpData"), x, y, width, height, 0);
-        if (!c) throw NilObjectException(QStringLiteral("The page made no column."));
-        c->TextFont = kArial;
-        c->TextSize = 9;
-        c->TextBold = true;
-        c->TitleLineSize = 1;
-        c->DrawTitle();
-        c->TextSize = 7;
-        c->TextBold = false;
+        auto c = reports::TitledColumn(*myPage, QStringLiteral("PumpData"), x, y, width, height);
         const QStringList pumps = chart::PumpFields(state_.chart.curveList);
         QStringList notListed;
         for (qsizetype i = 0; i < pumps.size(); ++i) {

@@ -12,6 +12,17 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 constexpr double kOverlap = 0.02; // each printed column starts this far inside its left neighbour
 
+// One line per field, each followed by a whole line step (printed and picture columns alike).
+template <typename Column>
+void Lines(Column& c, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        c.DrawText(line);
+        c.NextLine(1.0);
+    }
+}
+} // namespace
+
 std::shared_ptr<pColumn> TitledColumn(Page& page, const QString& title, double x, double y, double width,
                                       double height)
 {
@@ -26,23 +37,6 @@ std::shared_ptr<pColumn> TitledColumn(Page& page, const QString& title, double x
     c->TextBold = false;
     return c;
 }
-
-void Lines(pColumn& c, const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        c.DrawText(line);
-        c.NextLine(1.0);
-    }
-}
-
-void Lines(gColumn& c, const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        c.DrawText(line);
-        c.NextLine(1.0);
-    }
-}
-} // namespace
 
 double DrawPrintedBox(Page& page, const BoxContent& box, const BoxPlace<double>& at, int& checkpoint,
                       const BoxStages& stages)

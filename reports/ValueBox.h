@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Page;
+class pColumn;
 namespace platform {
 class Graphics;
 }
@@ -32,6 +34,11 @@ struct BoxPlace {
 
 // The checkpoint to record while the title, the labels, the values and the units are drawn.
 using BoxStages = std::array<int, 4>;
+
+// A printed column in the boxes' style: its title in Arial 9 bold over a rule of one
+// dot, drawn; its lines set for Arial 7.
+std::shared_ptr<pColumn> TitledColumn(Page& page, const QString& title, double x, double y, double width,
+                                      double height);
 
 // Draws on the page; answers the depth in inches (the unit column's, or the label
 // column's for a box without units). checkpoint follows stages.

@@ -112,3 +112,24 @@ TEST_F(PrintCommandsTest, CancelledPrintDialogPrintsNothing)
     EXPECT_EQ(print->printShown, 1);
     EXPECT_TRUE(NoErrorReported());
 }
+
+TEST_F(PrintCommandsTest, TankPrintButtonPrintsThePackageFromWhatTheTabShows)
+{
+    wMain w;
+    auto picture = std::make_shared<QImage>(2800, 2155, QImage::Format_RGB32);
+    picture->fill(Qt::lightGray);
+    Globals::TankPicture = picture;
+    w.stTVPakName->SetText(QStringLiteral("KP-RU2005"));
+    const QString pdf = Pdf(QStringLiteral("print-button-package-report.pdf"));
+    w.pbPrintTank->Action();
+    EXPECT_TRUE(NoErrorReported()) << ErrorReportingProperties::ErrorReport_Module.toStdString();
+    EXPECT_EQ(ReadPdf(pdf).count, 1);
+    EXPECT_EQ(Globals::TankPicture, picture); // printed from a copy, left as it was
+
+    // Without a tank picture the report is an error, not a page with a hole in it.
+    Globals::TankPicture.reset();
+    Pdf(QStringLiteral("print-button-package-report-missing.pdf"));
+    w.pbPrintTank->Action();
+    ASSERT_FALSE(NoErrorReported());
+    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, QStringLiteral("ReportTemplate-Run"));
+}

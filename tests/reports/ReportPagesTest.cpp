@@ -89,6 +89,19 @@ TEST_F(ReportPagesTest, DesignReportNonPressurizedMetricWithoutPumps)
     PrintBoth(QStringLiteral("design-report-nopump-metric"), [&] { return std::make_unique<GraphPrint>(d); });
 }
 
+TEST_F(ReportPagesTest, DesignReportWithoutValveAndNonPressurizedWithValve)
+{
+    reports::DesignState d = Design(samples::SixLaterals(), true, QStringLiteral("RU2005"));
+    d.sys.AddonLbl = QStringLiteral("'Add-on' Friction Losses");
+    PrintBoth(QStringLiteral("design-report-novalve"), [&] { return std::make_unique<GraphPrint>(d); });
+    SystemType s = samples::NonPressurized();
+    s.ValveModel = QStringLiteral("KA04");
+    s.TransLengthPostV = 50;
+    const reports::DesignState valve = Design(s, false, QStringLiteral("DO1503"));
+    PrintBoth(QStringLiteral("design-report-nonpressurized-valve"),
+              [&] { return std::make_unique<GraphPrint>(valve); });
+}
+
 TEST_F(ReportPagesTest, PumpCurveReport)
 {
     const reports::DesignState d = Design(samples::SixLaterals(), true, QStringLiteral("RU2005,DO1503"));
