@@ -29,13 +29,20 @@ bool Drawn(const char* location, Body&& body)
     return done;
 }
 
-// A new picture, white all over.
-QImage BlankPicture(int width)
+// A new picture, white all over, with draw's parts on it; null when a part failed.
+template <typename Draw>
+QImage NewPicture(const char* location, int width, Draw&& draw)
 {
-    QImage picture(width, kPictureHeight, QImage::Format_RGB16);
-    if (picture.isNull()) throw OutOfMemoryException(QStringLiteral("There is no memory for the picture."));
-    picture.fill(Qt::white);
-    return picture;
+    QImage picture;
+    bool drawn = false;
+    Guarded(location, [&](int&) {
+        picture = QImage(width, kPictureHeight, QImage::Format_RGB16);
+        if (picture.isNull()) throw OutOfMemoryException(QStringLiteral("There is no memory for the picture."));
+        picture.fill(Qt::white);
+        platform::Graphics g(&picture);
+        drawn = draw(g);
+    });
+    return drawn ? picture : QImage();
 }
 
 struct LegendSample {
@@ -182,29 +189,19 @@ bool DrawPictureLogo(platform::Graphics& g, int x, int y, int w, int h)
 
 QImage ChartPicture(const DesignState& design, ChartKind kind)
 {
-    QImage picture;
-    bool drawn = false;
-    Guarded("Export_Chart", [&](int&) {
-        picture = BlankPicture(kChartPictureWidth);
-        platform::Graphics g(&picture);
-        drawn = DrawPictureChart(g, design.chart, kind, 100, 100, 600, 800);
+    return NewPicture("Export_Chart", kChartPictureWidth, [&](platform::Graphics& g) {
+        return DrawPictureChart(g, design.chart, kind, 100, 100, 600, 800);
     });
-    return drawn ? picture : QImage();
 }
 
 QImage ChartAndValuesPicture(const DesignState& design, ChartKind kind)
 {
-    QImage picture;
-    bool drawn = false;
-    Guarded("Export_ChartAndValues", [&](int&) {
-        picture = BlankPicture(kValuesPictureWidth);
-        platform::Graphics g(&picture);
+    return NewPicture("Export_ChartAndValues", kValuesPictureWidth, [&](platform::Graphics& g) {
         // The first failure is reported and ends the picture.
-        drawn = DrawPictureChart(g, design.chart, kind, 500, 100, 600, 800) && DrawPictureTitles(g, design, 50.0, 50) &&
-                DrawPictureBoxes(g, design, 75, 100) && DrawPictureLegend(g, 1150, 770, 130, 130) &&
-                DrawPictureLogo(g, 1140, 20, 0, 0);
+        return DrawPictureChart(g, design.chart, kind, 500, 100, 600, 800) && DrawPictureTitles(g, design, 50.0, 50) &&
+               DrawPictureBoxes(g, design, 75, 100) && DrawPictureLegend(g, 1150, 770, 130, 130) &&
+               DrawPictureLogo(g, 1140, 20, 0, 0);
     });
-    return drawn ? picture : QImage();
 }
 
 } // namespace reports

@@ -23,9 +23,15 @@ QByteArray Canonical(const QByteArray& format)
     return alias == kAliases.end() ? format : alias->second;
 }
 
+// Icon formats shrink a picture to a thumbnail, so they are not offered.
+bool Offered(const QByteArray& format)
+{
+    return format != "ico" && format != "cur" && format != "icns";
+}
+
 bool Writable(const QByteArray& format)
 {
-    return QImageWriter::supportedImageFormats().contains(format);
+    return Offered(format) && QImageWriter::supportedImageFormats().contains(format);
 }
 
 void Tell(const QString& text, QObject* parent) { Dialogs().messageBox(text, parent); }
@@ -36,6 +42,7 @@ QStringList PictureFilters()
     std::map<QByteArray, QStringList> patterns; // canonical format -> its suffixes
     for (const QByteArray& f : QImageWriter::supportedImageFormats()) {
         const QByteArray lower = f.toLower();
+        if (!Offered(lower)) continue;
         patterns[Canonical(lower)] << QStringLiteral("*.") + QString::fromLatin1(lower);
     }
     QStringList filters;

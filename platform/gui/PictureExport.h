@@ -12,7 +12,7 @@ class QObject;
 namespace platform {
 
 // One filter per writable format, "PNG (*.png)" first; aliases share one filter
-// ("JPEG (*.jpg *.jpeg)").
+// ("JPEG (*.jpg *.jpeg)"). Icon formats, which would shrink the picture, are left out.
 QStringList PictureFilters();
 
 // The format to write for a chosen path: its suffix when that is writable, else the

@@ -128,7 +128,10 @@ TEST_F(ExportCommandsTest, SaveDialogOffersWritableFormatsAndTheSuffixChoosesOne
     const QStringList filters = platform::PictureFilters();
     ASSERT_FALSE(filters.isEmpty());
     EXPECT_EQ(filters.first(), QStringLiteral("PNG (*.png)"));
-    for (const QString& f : filters) EXPECT_FALSE(f.contains(QStringLiteral("*.jpeg")) && !f.startsWith("JPEG")) << f.toStdString();
+    for (const QString& f : filters) {
+        EXPECT_FALSE(f.contains(QStringLiteral("*.jpeg")) && !f.startsWith("JPEG")) << f.toStdString();
+        EXPECT_FALSE(f.contains(QStringLiteral("*.ico"))) << f.toStdString(); // would shrink the picture
+    }
 
     UseDesign(samples::SixLaterals(), true, 0);
     auto window = Window();
