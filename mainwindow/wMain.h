@@ -675,6 +675,13 @@ public:
 
 
     // ==== Chart picture export.
+    // File > Export (wMainExport.cpp): kind 0 the chart with the system curve, 1 the
+    // pump curves alone; each asks for a file and saves a new picture.
+    void Export_Chart(int32_t kind);
+    void Export_ChartAndValues(int32_t kind);
+    bool ExportChartValues_Action();
+    bool ExportChart_Action();
+    bool ExportPumpCurve_Action();
 
 
 

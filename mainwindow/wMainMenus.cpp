@@ -28,6 +28,9 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- picture export
+    {"ExportChartValues", &wMain::ExportChartValues_Action},
+    {"ExportChart", &wMain::ExportChart_Action},
+    {"ExportPumpCurve", &wMain::ExportPumpCurve_Action},
 
 
 

@@ -19,6 +19,7 @@ public:
     QString openFile(const FileDialogSpec&) override { return {}; }
     QString saveFile(const FileDialogSpec&) override { return {}; }
     QString selectFolder(const FileDialogSpec&) override { return {}; }
+    QString savePicture(const FileDialogSpec&, QString&) override { return {}; }
 };
 
 std::unique_ptr<DialogService>& current()
@@ -81,6 +82,13 @@ QString ScriptedDialogs::saveFile(const FileDialogSpec& spec)
 QString ScriptedDialogs::selectFolder(const FileDialogSpec& spec)
 {
     asked.push_back({"folder", {}, spec, spec.title});
+    return nextText();
+}
+
+QString ScriptedDialogs::savePicture(const FileDialogSpec& spec, QString& chosenFilter)
+{
+    asked.push_back({"picture", {}, spec, spec.title});
+    chosenFilter = spec.filters.value(0);
     return nextText();
 }
 

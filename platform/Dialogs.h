@@ -39,6 +39,9 @@ public:
     virtual QString openFile(const FileDialogSpec& spec) = 0;
     virtual QString saveFile(const FileDialogSpec& spec) = 0;
     virtual QString selectFolder(const FileDialogSpec& spec) = 0;
+    // A save dialog for a picture: answers the path (empty when cancelled) and, in
+    // chosenFilter, the filter the user left selected.
+    virtual QString savePicture(const FileDialogSpec& spec, QString& chosenFilter) = 0;
 };
 
 // The service in force. Until the window layer installs its own, a quiet
@@ -52,7 +55,7 @@ class ScriptedDialogs : public DialogService {
 public:
     using Answer = std::variant<int, QString>;
     struct Asked {
-        QString kind; // "message", "box", "open", "save", "folder"
+        QString kind; // "message", "box", "open", "save", "folder", "picture"
         MessageDialogSpec message;
         FileDialogSpec file;
         QString text;
@@ -67,6 +70,8 @@ public:
     QString openFile(const FileDialogSpec& spec) override;
     QString saveFile(const FileDialogSpec& spec) override;
     QString selectFolder(const FileDialogSpec& spec) override;
+    // The next text answer is the path; the filter chosen is the first one offered.
+    QString savePicture(const FileDialogSpec& spec, QString& chosenFilter) override;
 
 private:
     int nextInt(int fallback);

@@ -33,19 +33,6 @@ void DrawChartAxisLabels(Page& page, const pCanvas& canvas, const chart::ChartSc
     });
 }
 
-void DrawCurves(pCanvas& canvas, const ChartState& state, const chart::ChartScale& scale, bool withDesign)
-{
-    const std::vector<ChartDataType>& charts = state.charts ? *state.charts : kNoCharts;
-    platform::Graphics& g = canvas.g();
-    chart::DrawLines(g, scale);
-    for (const QString& pump : chart::PumpFields(state.curveList)) {
-        chart::DrawPumpCurve(g, scale.Xsize, scale.Ysize, pump, 6, withDesign, state.systemCurve, charts,
-                             state.metricFlag);
-    }
-    // Over the pump curves.
-    if (withDesign) chart::DrawSystemCurve(g, scale.Xsize, scale.Ysize, state.systemCurve, state.opPointLoc);
-}
-
 void DrawCaptions(Page& page, pCanvas& canvas, bool metric)
 {
     auto flow = page.AddText(metric ? QStringLiteral("Net Discharge (L/s)") : QStringLiteral("Net Discharge (gpm)"), 0,
@@ -71,6 +58,19 @@ void DrawHeadCaption(Page& page, pCanvas& canvas, bool metric)
     box->Draw();
 }
 } // namespace
+
+void DrawChartCurves(platform::Graphics& g, const ChartState& state, const chart::ChartScale& scale, int captionSize,
+                     bool opPoints, bool systemCurve)
+{
+    const std::vector<ChartDataType>& charts = state.charts ? *state.charts : kNoCharts;
+    chart::DrawLines(g, scale);
+    for (const QString& pump : chart::PumpFields(state.curveList)) {
+        chart::DrawPumpCurve(g, scale.Xsize, scale.Ysize, pump, captionSize, opPoints, state.systemCurve, charts,
+                             state.metricFlag);
+    }
+    // Over the pump curves.
+    if (systemCurve) chart::DrawSystemCurve(g, scale.Xsize, scale.Ysize, state.systemCurve, state.opPointLoc);
+}
 
 std::vector<AxisLabel> AxisLabels(int32_t xZero, int32_t yZero, int32_t height, int32_t width,
                                   const chart::ChartScale& s, int32_t ascent)
@@ -101,7 +101,7 @@ chart::ChartScale DrawChartOnPage(Page& page, pCanvas& canvas, const ChartState&
         checkpoint = 0;
         const std::vector<ChartDataType>& charts = state.charts ? *state.charts : kNoCharts;
         scale = chart::ChooseScale(state.curveList, state.metricFlag, state.systemCurve, charts);
-        DrawCurves(canvas, state, scale, withDesign);
+        DrawChartCurves(canvas.g(), state, scale, 6, withDesign, withDesign);
         DrawChartAxisLabels(page, canvas, scale);
         checkpoint = 1;
         DrawCaptions(page, canvas, state.metricFlag != 0);

@@ -10,6 +10,9 @@
 
 class Page;
 class pCanvas;
+namespace platform {
+class Graphics;
+}
 
 namespace reports {
 
@@ -23,6 +26,11 @@ struct AxisLabel {
 // The tick labels round a chart box (dots); ascent is the labels' text ascent.
 std::vector<AxisLabel> AxisLabels(int32_t xZero, int32_t yZero, int32_t height, int32_t width,
                                   const chart::ChartScale& scale, int32_t ascent);
+
+// The grid and the shown pumps' curves with their captions at captionSize, their
+// operating points when asked, and the system curve over them when asked.
+void DrawChartCurves(platform::Graphics& g, const ChartState& state, const chart::ChartScale& scale, int captionSize,
+                     bool opPoints, bool systemCurve);
 
 // withDesign: the operating points and the system curve (design report) or only the
 // pump curves (pump-curve report). Answers the scale it drew with.

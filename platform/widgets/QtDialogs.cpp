@@ -93,11 +93,25 @@ QString QtDialogs::openFile(const FileDialogSpec& spec)
     return QFileDialog::getOpenFileName(windowOf(spec.parent), spec.title, spec.folder, spec.filters.join(QStringLiteral(";;")));
 }
 
+namespace {
+// The save dialog opens in the folder with the proposed name filled in.
+QString StartPath(const FileDialogSpec& spec)
+{
+    if (spec.suggestedName.isEmpty()) return spec.folder;
+    return spec.folder.isEmpty() ? spec.suggestedName : spec.folder + QLatin1Char('/') + spec.suggestedName;
+}
+} // namespace
+
 QString QtDialogs::saveFile(const FileDialogSpec& spec)
 {
-    QString start = spec.folder;
-    if (!spec.suggestedName.isEmpty()) start = start.isEmpty() ? spec.suggestedName : start + QLatin1Char('/') + spec.suggestedName;
-    return QFileDialog::getSaveFileName(windowOf(spec.parent), spec.title, start, spec.filters.join(QStringLiteral(";;")));
+    return QFileDialog::getSaveFileName(windowOf(spec.parent), spec.title, StartPath(spec), spec.filters.join(QStringLiteral(";;")));
+}
+
+QString QtDialogs::savePicture(const FileDialogSpec& spec, QString& chosenFilter)
+{
+    chosenFilter = spec.filters.value(0);
+    return QFileDialog::getSaveFileName(windowOf(spec.parent), spec.title, StartPath(spec), spec.filters.join(QStringLiteral(";;")),
+                                        &chosenFilter);
 }
 
 QString QtDialogs::selectFolder(const FileDialogSpec& spec)

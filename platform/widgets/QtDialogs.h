@@ -12,6 +12,7 @@ public:
     QString openFile(const FileDialogSpec& spec) override;
     QString saveFile(const FileDialogSpec& spec) override;
     QString selectFolder(const FileDialogSpec& spec) override;
+    QString savePicture(const FileDialogSpec& spec, QString& chosenFilter) override;
 };
 
 // Installs QtDialogs as the program's dialogs service.
