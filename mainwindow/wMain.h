@@ -587,6 +587,10 @@ public:
     void lbCharts_CellAction(int row, int column);
     void lbCharts_ExpandRow(int row);
     void lbCharts_DoubleClick();
+    // The cut-away now, the tank picture when it next shows.
+    void DK_RedrawTank();
+    bool DK_TankPictureStale = true;
+    QImage DK_TankPictureShown; // the tank picture at cvTank2's size
 
 
 
