@@ -467,17 +467,34 @@ public:
     void Warning_Show();
     void cvAlert_Paint(int index, QPainter& g);
     void Setup_WarningTable();
+    // Why a computed design is not charted when a pipe run has no inside diameter; listed
+    // after the warnings (empty when every run has one).
+    QString MissingPipeNote() const;
+    QString missingPipeNote_;
     // Input validation, the gate of the calculation (wMainValidate.cpp).
     void Check_Parameters();
     // Results into the read-only fields and the Chart tab (wMainResults.cpp).
     void Params_DisplayCalculations();
+    // A result as the fields show it: FormatDecimal of the value written as "#.0###".
+    static QString ResultText(float value, int places);
     // The whole design into the controls, then validate and compute (wMainParamsLoad.cpp).
     void Params_Load();
+    // "Duvaro Rozeze", then the project names when there are any.
+    void Params_ShowTitle();
+    void Params_LoadDosing();
+    void Params_LoadTank();
+    void Params_LoadPressurized();
+    void Params_LoadShared();
+    void Params_LoadPipe(platform::PopupMenu* classMenu, const QString& pipeClass, platform::PopupMenu* sizeMenu,
+                         const QString& size);
+    int32_t helpMetricFlag_ = -1; // unit system of the help tags and warning texts shown
     // Unit labels, unit lists and pipe class menus (wMainUnits.cpp).
     void Setup_USMetric();
     void Setup_PopulatePipeMenus();
     // Parameters tab layout per system type (wMainLocations.cpp).
     void Setup_Locations();
+    void Setup_LocationsPressurized();
+    void Setup_LocationsNonPressurized();
     // System type switch (wMainSystemType.cpp).
     void Setup_Pressurized();
     void rbPressurized_Action(int index);
@@ -510,6 +527,14 @@ public:
     void efAddon_LostFocus();
     bool efAddonLbl_KeyDown(const QString& key);
     void efAddonLbl_TextChange();
+    // Shared steps of the design inputs: the key filter with its focus chain, storing a
+    // changed value (unsaved mark and validation), and the tidy-up when a box is left.
+    bool Input_KeyDown(const QString& key, const QString& extraKeys, bool point, platform::Control* next);
+    void Input_Store(float& field, double value);
+    void Input_Store(int32_t& field, double value);
+    void Input_Tidy(platform::EditField* box, float& field);
+    float& Input_LiftField();
+    bool inputTidying_ = false; // a tidy-up's own rewrite of a box is not an edit
     // Pipe class and size, discharge, flow meter and valve menus (wMainPipeMenus.cpp).
     void pmTransPCPreV_Change();
     void pmTransPCPostV_Change();
@@ -522,6 +547,11 @@ public:
     void pmDischSize_Change();
     void pmFlowmeter_Change();
     void pmValveModel_Change();
+    void Menu_Store(platform::PopupMenu* menu, QString& field);
+    void Menu_ClassChange(platform::PopupMenu* classMenu, QString& classField, platform::PopupMenu* sizeMenu,
+                          QString& sizeField);
+    // The valve menu's own rows; a design may add one it does not list.
+    static const QStringList& ValveModels();
     // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
     bool cboOrificeSize_KeyDown(const QString& key);
     void cboOrificeSize_TextChanged();
@@ -535,6 +565,8 @@ public:
     void cboResidualHead_TextChanged();
     void cboResidualHead_Change();
     void cboResidualHead_LostFocus();
+    void Combo_Tidy(platform::ComboBox* box, float& field);
+    void Orifice_Take(); // Change and LostFocus of the orifice box
 
 
 
