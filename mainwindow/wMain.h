@@ -571,6 +571,38 @@ public:
 
 
     // ==== Opening sequence, preferences applied to a new design, Open/Save/Save As/New and the Start tab's project controls.
+    // The opening sequence is Event_Open (wMainOpen.cpp).
+    // Preferences to a new design (wMainPrefsLoad.cpp; the file itself in wMainProjectFile.cpp).
+    // Prefs_ReadFile answers whether the file may be written back: it was read, it was
+    // missing, or it was damaged and the reader kept it aside; never a file it could not read.
+    bool Prefs_ReadFile();
+    void Prefs_Load();
+    // File commands (wMainFileCommands.cpp). An empty path asks with the open dialog.
+    bool File_SaveCheck();
+    bool File_Save(bool saveAs);
+    void File_Open(const QString& path = QString());
+    // A project named by the recent list, the command line or the desktop: opened,
+    // or, when its file is gone, said so with the choice to browse for it.
+    void File_OpenExisting(const QString& path);
+    void File_New();
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _FileSave_Action();
+    bool _FileSaveAs_Action();
+    // The window title from the project names, naming the project's file once it has one.
+    void Window_SetTitle();
+    // The Start tab's project controls (wMainStartTab.cpp).
+    void efProjectName1_TextChange();
+    void efProjectName1_LostFocus();
+    void efProjectName2_TextChange();
+    void efProjectName2_LostFocus();
+    void pbNew_Action();
+    void pbOpen_Action();
+    void pbBrowse_Action();
+    void lbRecents_Change();
+    void lbRecents_DoubleClick();
+    bool lbRecents_KeyDown(const QString& key);
+    void Timer1_Action();
 
 
 

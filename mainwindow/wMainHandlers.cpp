@@ -95,7 +95,17 @@ void wMain::AttachHandlers()
 
 
     // ---- project controls
-
+    on(this, efProjectName1->TextChange, &wMain::efProjectName1_TextChange);
+    on(this, efProjectName1->LostFocus, &wMain::efProjectName1_LostFocus);
+    on(this, efProjectName2->TextChange, &wMain::efProjectName2_TextChange);
+    on(this, efProjectName2->LostFocus, &wMain::efProjectName2_LostFocus);
+    on(this, pbNew->Action, &wMain::pbNew_Action);
+    on(this, pbOpen->Action, &wMain::pbOpen_Action);
+    on(this, pbBrowse->Action, &wMain::pbBrowse_Action);
+    on(this, lbRecents->Change, &wMain::lbRecents_Change);
+    on(this, lbRecents->DoubleClick, &wMain::lbRecents_DoubleClick);
+    on(this, lbRecents->KeyDown, &wMain::lbRecents_KeyDown);
+    on(this, Timer1->Action, &wMain::Timer1_Action);
 
 
     // ---- dosing package and chart list

@@ -282,14 +282,13 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
 {
     struct Case {
         const char* name;
-        QByteArray contents; // empty: the file is a folder and cannot be read
+        QByteArray contents;
     };
     const Case cases[] = {
         {"bare less-than", Slurp(testsupport::DataPath("prefs/bare-less-than.plist"))},
         {"truncated", Slurp(testsupport::DataPath("prefs/defaults.plist")).left(700)},
         {"empty", QByteArray()},
         {"wrong root", Slurp(testsupport::DataPath("prefs/wrong-root.plist"))},
-        {"unreadable", QByteArray()},
     };
     const QByteArray defaults = Slurp(testsupport::DataPath("prefs/defaults.plist"));
     for (const Case& c : cases) {
@@ -297,8 +296,7 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
         QTemporaryDir dir;
         platform::Folders::SetPreferencesFolder(dir.path());
         const QString path = prefs::PrefsFilePath();
-        if (QByteArray(c.name) == "unreadable") ASSERT_TRUE(QDir().mkdir(path));
-        else Put(path, c.contents);
+        Put(path, c.contents);
         dialogs->asked.clear();
 
         PrefPair p = NewPair();
@@ -315,14 +313,37 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
         EXPECT_EQ(p[0]->DKQTM, "QTM57-1813");
         EXPECT_EQ(p[0]->PipeCoeff_Names, QStringList{"earlier row"}); // defaults leave the rows alone
         // Nothing of the user's is lost: the old file sits beside the new one.
-        const QString kept = path + ".damaged";
-        if (QByteArray(c.name) == "unreadable") EXPECT_TRUE(QFileInfo(kept).isDir());
-        else EXPECT_EQ(Slurp(kept), c.contents);
+        EXPECT_EQ(Slurp(path + ".damaged"), c.contents);
         EXPECT_TRUE(QFileInfo(path).isFile());
         EXPECT_TRUE(Slurp(path).contains("<dkqtm>QTM57-1813</dkqtm>"));
         EXPECT_TRUE(Slurp(path).contains("<name>earlier row</name>"));
     }
     platform::Folders::SetPreferencesFolder(prefsDir.path());
+}
+
+// Tests run as root, who may read any file: a folder in the file's place is what
+// cannot be read.
+TEST_F(PrefsFile, UnreadableFileIsLeftAloneAndTheDefaultsServeInMemory)
+{
+    const QString path = prefs::PrefsFilePath();
+    ASSERT_TRUE(QDir().mkdir(path));
+    Put(path + "/inside", "the user's");
+    PrefPair p = NewPair();
+    EXPECT_EQ(prefs::ReadPrefsFile(path, p).status, PrefsReadStatus::Unreadable);
+    EXPECT_EQ(FilledFields(*p[0]), 0);
+
+    EXPECT_EQ(prefs::Prefs_ReadFile(p, Options(), nullptr), PrefsReadStatus::Unreadable);
+    EXPECT_FALSE(prefs::MayRewritePrefs(PrefsReadStatus::Unreadable));
+    EXPECT_TRUE(prefs::MayRewritePrefs(PrefsReadStatus::Damaged));
+    EXPECT_EQ(p[0]->DKQTM, "QTM57-1813");
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].message.message, "Error reading Preferences file, loading defaults.");
+    const QString explanation = dialogs->asked[0].message.explanation;
+    EXPECT_TRUE(explanation.startsWith("Your preference file could not be read (")) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains("directory")) << explanation.toStdString();
+    EXPECT_FALSE(explanation.contains("corrupt"));
+    EXPECT_EQ(PrefsFolderEntries(), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(Slurp(path + "/inside"), "the user's");
 }
 
 TEST_F(PrefsFile, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
