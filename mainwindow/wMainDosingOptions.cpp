@@ -96,13 +96,33 @@ void wMain::rbColdWeather_Action(int index)
     DK_DisplayInfo();
 }
 
+void wMain::DK_ShowLoadedDesign()
+{
+    const SystemType& s = Design();
+    const bool demand = s.DKDosing == 0;
+    cbDDSingleFloat->SetEnabled(demand);
+    cbDDROFloat->SetEnabled(demand);
+    cbAnalogTimer->SetEnabled(!demand);
+    cbTDOverrideFloat->SetEnabled(!demand);
+    // A digital timer always has the redundant-off float.
+    if (!cbAnalogTimer->Value())
+        cbTDROFloat->SetValue(true);
+    cbTDROFloat->SetEnabled(!demand && cbAnalogTimer->Value());
+    rbColdWeather(0)->SetEnabled(cbColdWeather->Value());
+    rbColdWeather(1)->SetEnabled(cbColdWeather->Value());
+    DK_SetupFloats();
+    DK_CalcTank(0);
+    DK_CheckParams();
+    DK_DisplayInfo();
+}
+
 void wMain::pmTanks_Change()
 {
     const QString before = Design().DKTank;
     DK_LoadTankData(pmTanks->ListIndex());
     if (LoadFlag)
         return;
-    if (Design().DKTank != before)
+    if (Design().DKTank != before && !platform::CodeChange::Active())
         Globals::WeNeedToSaveFlag = true;
     DK_CheckParams();
     DK_CalcTank(1);
