@@ -50,6 +50,9 @@ void wMain::cbAnalogTimer_Action()
             // A digital timer always has the redundant-off float.
             cbTDROFloat->SetEnabled(false);
             cbTDROFloat->SetValue(true);
+            // A box that was already checked raises nothing: the design still needs the float.
+            if (!LoadFlag)
+                Design().DKTDROFloat = 1;
         } else {
             cbTDROFloat->SetEnabled(true);
         }
