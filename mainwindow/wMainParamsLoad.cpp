@@ -170,10 +170,9 @@ void wMain::Params_LoadPressurized()
     efLateralsPerCell->SetText(QString::number(s.LateralsPerCell));
     efLateralLength->SetText(platform::StrF(s.LateralLength));
     Params_LoadPipe(pmLateralPC, s.LateralPC, pmLateralSize, s.LateralSize);
-    // A fraction is shown as such when it is the size the design computes with.
-    const bool fraction = s.OrificeSizeStr.contains(QLatin1Char('/'))
-                       && designinput::FractionValue(s.OrificeSizeStr) == s.OrificeSize;
-    ShowInCombo(cboOrificeSize, fraction ? s.OrificeSizeStr : platform::StrF(s.OrificeSize));
+    // The size's own text ("1/8", "3.20") is shown when it is the size the design computes with.
+    const bool asText = !s.OrificeSizeStr.isEmpty() && designinput::FractionValue(s.OrificeSizeStr) == s.OrificeSize;
+    ShowInCombo(cboOrificeSize, asText ? s.OrificeSizeStr : platform::StrF(s.OrificeSize));
     ShowInCombo(cboOrificeSpacing, platform::StrF(s.OrificeSpacing));
     ShowInCombo(cboResidualHead, platform::StrF(s.ResidualHead));
 }
