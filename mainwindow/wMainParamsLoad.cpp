@@ -44,15 +44,7 @@ QString Whole(float v) { return Globals::FormatDecimal(platform::StrF(v), 0); }
 
 } // namespace
 
-void wMain::Params_ShowTitle()
-{
-    const SystemType& s = Design();
-    QString title = QStringLiteral("Duvaro Rozeze");
-    if (!s.ProjectName.isEmpty() || !s.ProjectName2.isEmpty()) title += QStringLiteral(" - ") + s.ProjectName;
-    if (!s.ProjectName.isEmpty() && !s.ProjectName2.isEmpty()) title += QStringLiteral(" / ");
-    title += s.ProjectName2;
-    setWindowTitle(title);
-}
+void wMain::Params_ShowTitle() { Window_SetTitle(); }
 
 void wMain::Params_Load()
 {

@@ -131,6 +131,8 @@ TEST_F(Lifecycle, SaveAsAdoptsTheFileAndSaveThenWritesThere)
     const QString b = projects.filePath("B.kvkp.old");
     EXPECT_EQ(Globals::OpenSaveFilePath, b);
     EXPECT_EQ(w.windowTitle(), "Duvaro Rozeze - Plant / Stage 2 (B.kvkp.old)");
+    w.rbPressurized(1)->SetValue(true); // reloading the design keeps the file in the title
+    EXPECT_EQ(w.windowTitle(), "Duvaro Rozeze - Plant / Stage 2 (B.kvkp.old)");
 
     w.efProjectName2->SetText("Stage 3");
     EXPECT_TRUE(w.File_Save(false));

@@ -4,9 +4,6 @@
 #include "prefs/PrefsIdentity.h"
 #include "support/TestSupport.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace prefstest;
 using prefs::PrefsReadStatus;
 
@@ -173,6 +170,7 @@ TEST_F(PrefsFile, EveryFieldRoundTripsWithMarkupCharacters)
     const PrefPair written = Awkward();
     const QString path = prefs::PrefsFilePath();
     ASSERT_TRUE(prefs::WritePrefsFile(path, written, Options(), nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(path)), "");
     PrefPair read = NewPair();
     const auto r = prefs::ReadPrefsFile(path, read);
     ASSERT_EQ(r.status, PrefsReadStatus::Read) << r.error.toStdString();
@@ -180,6 +178,23 @@ TEST_F(PrefsFile, EveryFieldRoundTripsWithMarkupCharacters)
     // A value that looks like an element stays a value.
     EXPECT_EQ(read[0]->DKQTM, written[0]->DKQTM);
     EXPECT_NE(read[0]->DKQTM, "X");
+}
+
+TEST_F(PrefsFile, CharactersXmlCannotHoldAreLeftOutAndTheFileStaysStrictXml)
+{
+    PrefPair written = Awkward();
+    for (const auto& [name, f] : TextFields()) (*written[1]).*f = QString("a\x01" "b\x1f") + QChar(0xFFFF) + "c";
+    written[0]->PipeType[0].Name = QString("SDR\x08 21");
+    written[0]->PipeType[0].ID[0] = QString("1.72\x1b");
+    const QString path = prefs::PrefsFilePath();
+    ASSERT_TRUE(prefs::WritePrefsFile(path, written, Options(), nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(path)), "");
+    PrefPair read = NewPair();
+    ASSERT_EQ(prefs::ReadPrefsFile(path, read).status, PrefsReadStatus::Read);
+    EXPECT_EQ(read[1]->LateralPC, "abc");
+    EXPECT_EQ(read[1]->NPAddonLbl, "abc");
+    EXPECT_EQ(read[0]->PipeType[0].Name, "SDR 21");
+    EXPECT_EQ(read[0]->PipeType[0].ID[0], "1.72");
 }
 
 TEST_F(PrefsFile, ReadingKeepsFieldsTheFileDoesNotHold)
@@ -384,16 +399,10 @@ TEST_F(PrefsFile, FailedWriteLeavesTheOldFile)
     // A full disk: the file size limit stops the write part-way.
     PrefPair big = Awkward();
     big[0]->AddonLbl = QString(20000, 'x');
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8192;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = prefs::Prefs_WriteFile(big, Options(), nullptr);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written =
+        testsupport::UnderFileSizeLimit(8192, [&] { return prefs::Prefs_WriteFile(big, Options(), nullptr); });
     EXPECT_FALSE(written);
     EXPECT_EQ(Slurp(path), before);
-    EXPECT_EQ(dialogs->asked.size(), 2u);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].message.explanation, "File too large");
 }
