@@ -5,7 +5,6 @@
 #include "platform/gui/Pictures.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,10 +16,7 @@ class TankDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(program_.filePath("resources"));
-        const QDir pictures(testsupport::ResourcePath("pictures"));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(name), program_.filePath("resources/" + name));
+        testsupport::InstallPictures(program_.path());
         platform::Folders::SetProgramFolder(program_.path());
         Pictures::ResetForTests();
     }

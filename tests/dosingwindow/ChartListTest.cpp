@@ -25,7 +25,7 @@ int State(wMain& w, const QString& text) { return w.lbCharts->CellState(RowOf(w,
 
 TEST_F(DosingWindow, ChartRowsShowNoneAllOrSomeOfTheirPumps)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     ASSERT_EQ(w.lbCharts->ListCount(), 6);
     const int discontinued = RowOf(w, "Discontinued - DO Series 10 GPM");
     EXPECT_FALSE(w.lbCharts->RowIsFolder(discontinued));
@@ -57,7 +57,7 @@ TEST_F(DosingWindow, ChartRowsShowNoneAllOrSomeOfTheirPumps)
 
 TEST_F(DosingWindow, TheRI5005PumpAsksForItsMinimumLevel)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     w.lbCharts->SetExpanded(RowOf(w, "RI Series - High Flow"), true);
     w.CurveList = "RU2005";
     for (int dosing : {0, 1}) {

@@ -5,7 +5,7 @@
 
 TEST_F(DosingWindow, ChoosingTimedDosingSetsUpTheTimedAssembly)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     EXPECT_EQ(w.stFloatAssembly->Text(), "ZK3A"); // never the layout's placeholder
     Click(w.rbDosing(1));
     EXPECT_EQ(Design().DKDosing, 1);
@@ -38,7 +38,7 @@ TEST_F(DosingWindow, ChoosingTimedDosingSetsUpTheTimedAssembly)
 
 TEST_F(DosingWindow, DemandFloatOptionsShowAndHideTheFloatRows)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     Click(w.cbDDSingleFloat);
     EXPECT_FALSE(w.efPumpOff->Visible());
     EXPECT_FALSE(w.efPumpRO->Visible());
@@ -56,7 +56,7 @@ TEST_F(DosingWindow, DemandFloatOptionsShowAndHideTheFloatRows)
 
 TEST_F(DosingWindow, ColdWeatherChoices)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     Click(w.cbColdWeather);
     EXPECT_EQ(Design().DKColdWeather, 1);
     EXPECT_TRUE(w.rbColdWeather(1)->Enabled());
@@ -72,7 +72,7 @@ TEST_F(DosingWindow, ColdWeatherChoices)
 
 TEST_F(DosingWindow, VolumesGiveDepthsAndDepthsGiveVolumes)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     ExampleTank();
     w.pmQTM->SetListIndex(0);
     Type(w.efReserve, "150");
@@ -109,7 +109,7 @@ TEST_F(DosingWindow, VolumesGiveDepthsAndDepthsGiveVolumes)
 
 TEST_F(DosingWindow, WithoutTankDataNothingBecomesInfinite)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     ExampleTank();
     Design().DKTankGalPerInch = 0;
     Design().DKFloatHWA = 19;
@@ -121,7 +121,7 @@ TEST_F(DosingWindow, WithoutTankDataNothingBecomesInfinite)
 
 TEST_F(DosingWindow, TabAndReturnMoveWithinTheFloatsOrTheVolumes)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -140,7 +140,7 @@ TEST_F(DosingWindow, TabAndReturnMoveWithinTheFloatsOrTheVolumes)
 
 TEST_F(DosingWindow, CodeChangesLeaveTheProjectSaved)
 {
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     w.efHWA->SetText("33");
     w.efTankDepth->SetText("36");
     w.cbEXSB->SetValue(true);

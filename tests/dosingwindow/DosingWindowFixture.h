@@ -1,60 +1,34 @@
 #pragma once
-// A main window opened the way the program opens it, with the catalogues and pictures
-// the program ships with. Questions are answered from a script.
-#include "core/ErrorReportingProperties.h"
-#include "core/FileTypes.h"
-#include "core/Globals.h"
+// A main window opened the way the program opens it, with the catalogues and the
+// pictures the program ships with. Questions are answered from a script.
+#include "../mainlifecycle/LifecycleFixture.h"
+
 #include "core/SystemType.h"
-#include "mainwindow/wMain.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/gui/Pictures.h"
-#include "support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
 
-class DosingWindow : public ::testing::Test {
+class DosingWindow : public Lifecycle {
 protected:
     void SetUp() override
     {
-        platform::Folders::SetPreferencesFolder(prefsDir.path());
-        platform::Folders::SetProgramFolder(programDir.path());
-        for (const char* name : {"PumpData.xml", "TankData.xml"})
-            QFile::copy(testsupport::ResourcePath(QStringLiteral("program/") + name), programDir.filePath(name));
-        QDir().mkpath(programDir.filePath("resources"));
-        const QDir pictures(testsupport::ResourcePath("pictures"));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(name), programDir.filePath("resources/" + name));
+        Lifecycle::SetUp();
+        testsupport::InstallPictures(programDir.path());
         Pictures::ResetForTests();
-        Globals::ResetForTests();
-        ErrorReportingProperties::ResetForTests();
-        ErrorReportingProperties::SetShowHandler([this] { ++reports; });
-        if (!FileTypes::DuvaroFile()) FileTypes::_Initialize();
-        Globals::SysVal = std::make_shared<SystemType>();
     }
     void TearDown() override
     {
-        window.reset();
         EXPECT_EQ(reports, 0) << ErrorReportingProperties::ErrorReport_Module.toStdString();
-        ErrorReportingProperties::SetShowHandler(nullptr);
-        ErrorReportingProperties::ResetForTests();
-        Globals::ResetForTests();
+        Lifecycle::TearDown();
         Pictures::ResetForTests();
-        platform::Folders::SetPreferencesFolder(QString());
-        platform::Folders::SetProgramFolder(QString());
     }
 
-    wMain& Open()
+    // The window after its opening, with nothing to save yet.
+    wMain& OpenSaved()
     {
-        window = std::make_unique<wMain>();
-        window->OpenWindow();
+        wMain& w = Open();
         Globals::WeNeedToSaveFlag = false;
-        return *window;
+        return w;
     }
 
     SystemType& Design() { return *Globals::SysVal; }
@@ -80,10 +54,4 @@ protected:
         QTest::keyClicks(f->Widget(), text);
         if (f->LostFocus) f->LostFocus();
     }
-
-    QTemporaryDir prefsDir;
-    QTemporaryDir programDir;
-    platform::ScopedScriptedDialogs dialogs;
-    std::unique_ptr<wMain> window;
-    int reports = 0;
 };

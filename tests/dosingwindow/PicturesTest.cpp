@@ -18,7 +18,7 @@ void Shoot(wMain& w, int tab, const QString& file)
 TEST_F(DosingWindow, StartAndTankVolumesTabs)
 {
     platform::ApplyApplicationLook();
-    wMain& w = Open();
+    wMain& w = OpenSaved();
     w.show();
     w.efProjectName1->SetText("Lakeview Cabin");
     w.efProjectName2->SetText("Lot 7");
