@@ -29,12 +29,20 @@ TEST_F(DosingWindow, StartAndTankVolumesTabs)
     Design().ActualFlowRate = 21.3f;
     Design().ActualPumpFlowRate = 23.6f;
     w.CurveList = "RU2005";
+    Design().ActualPumpFlowRate = 23.6f; // drawing the chart took the flow of its last pump
     w.efReserve->SetText("150");
     w.efReserve->LostFocus();
     w.efSurge->SetText("60");
     w.efSurge->LostFocus();
     w.cbColdWeather->SetValue(true);
     Shoot(w, 0, "dosing-start-tab.png");
+    // The chart list with one chart opened: the chart row shows some of its pumps.
+    w.CurveList = "RU2005,RU2010";
+    w.Chart_PumpCheckList();
+    w.lbCharts->SetExpanded(1, true);
+    Shoot(w, 2, "dosing-chart-list.png");
+    w.CurveList = "RU2005";
+    Design().ActualPumpFlowRate = 23.6f; // drawing the chart took the flow of its last pump
     Shoot(w, 3, "dosing-tank-volumes-demand.png");
     EXPECT_FALSE(w.stTVDBVol->Text().isEmpty());
     EXPECT_EQ(w.stTVPakName->Text(), "HMQ20DD-DB");
