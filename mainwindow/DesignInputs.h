@@ -1,5 +1,6 @@
 #pragma once
 // How a design input's text becomes a value of the design record.
+#include "core/Exceptions.h"
 #include "core/Globals.h"
 #include "platform/Text.h"
 
@@ -8,6 +9,13 @@
 #include <cstdint>
 
 namespace designinput {
+
+// The open design; every handler needs it, and it exists from the program's start.
+inline SystemType& Design()
+{
+    if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
+    return *Globals::SysVal;
+}
 
 // An orifice typed as a fraction ("3/16") or a decimal. A fraction being typed
 // ("1/", "3/0") has no value yet and counts as 0, never as infinity.

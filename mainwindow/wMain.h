@@ -532,7 +532,8 @@ public:
     bool Input_KeyDown(const QString& key, const QString& extraKeys, bool point, platform::Control* next);
     void Input_Store(float& field, double value);
     void Input_Store(int32_t& field, double value);
-    void Input_Tidy(platform::EditField* box, float& field);
+    template <typename Box> // an edit field or a combo box
+    void Input_Tidy(Box* box, float& field);
     float& Input_LiftField();
     bool inputTidying_ = false; // a tidy-up's own rewrite of a box is not an edit
     // Pipe class and size, discharge, flow meter and valve menus (wMainPipeMenus.cpp).
@@ -565,7 +566,6 @@ public:
     void cboResidualHead_TextChanged();
     void cboResidualHead_Change();
     void cboResidualHead_LostFocus();
-    void Combo_Tidy(platform::ComboBox* box, float& field);
     void Orifice_Take(); // Change and LostFocus of the orifice box
 
 

@@ -16,12 +16,6 @@ bool IsNumberKey(char16_t c, bool point)
         || (c >= Left && c <= Down);
 }
 
-SystemType& Design()
-{
-    if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
-
 } // namespace
 
 bool wMain::Input_KeyDown(const QString& key, const QString& extraKeys, bool point, platform::Control* next)
@@ -48,7 +42,8 @@ void wMain::Input_Store(int32_t& field, double value)
 }
 
 // The box shows one decimal; the design keeps the value as typed.
-void wMain::Input_Tidy(platform::EditField* box, float& field)
+template <typename Box>
+void wMain::Input_Tidy(Box* box, float& field)
 {
     if (LoadFlag) return;
     const QString typed = box->Text();
@@ -57,22 +52,24 @@ void wMain::Input_Tidy(platform::EditField* box, float& field)
     inputTidying_ = false;
     Input_Store(field, platform::Val(typed));
 }
+template void wMain::Input_Tidy(platform::EditField*, float&);
+template void wMain::Input_Tidy(platform::ComboBox*, float&);
 
-float& wMain::Input_LiftField() { return PressurizedFlag ? Design().ManifoldLift : Design().DischargeLift; }
+float& wMain::Input_LiftField() { return PressurizedFlag ? designinput::Design().ManifoldLift : designinput::Design().DischargeLift; }
 
 bool wMain::efTransLenPreV_KeyDown(const QString& key)
 {
     return Input_KeyDown(key, {}, true, efTransLenPostV->Enabled() ? efTransLenPostV : efManifoldLift);
 }
-void wMain::efTransLenPreV_TextChange() { Input_Store(Design().TransLengthPreV, platform::Val(efTransLenPreV->Text())); }
-void wMain::efTransLenPreV_LostFocus() { Input_Tidy(efTransLenPreV, Design().TransLengthPreV); }
+void wMain::efTransLenPreV_TextChange() { Input_Store(designinput::Design().TransLengthPreV, platform::Val(efTransLenPreV->Text())); }
+void wMain::efTransLenPreV_LostFocus() { Input_Tidy(efTransLenPreV, designinput::Design().TransLengthPreV); }
 
 bool wMain::efTransLenPostV_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, efManifoldLift); }
 void wMain::efTransLenPostV_TextChange()
 {
-    Input_Store(Design().TransLengthPostV, platform::Val(efTransLenPostV->Text()));
+    Input_Store(designinput::Design().TransLengthPostV, platform::Val(efTransLenPostV->Text()));
 }
-void wMain::efTransLenPostV_LostFocus() { Input_Tidy(efTransLenPostV, Design().TransLengthPostV); }
+void wMain::efTransLenPostV_LostFocus() { Input_Tidy(efTransLenPostV, designinput::Design().TransLengthPostV); }
 
 bool wMain::efManifoldLift_KeyDown(const QString& key)
 {
@@ -84,29 +81,29 @@ void wMain::efManifoldLift_LostFocus() { Input_Tidy(efManifoldLift, Input_LiftFi
 bool wMain::efManifoldLength_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, efLateralsPerCell); }
 void wMain::efManifoldLength_TextChange()
 {
-    Input_Store(Design().ManifoldLength, platform::Val(efManifoldLength->Text()));
+    Input_Store(designinput::Design().ManifoldLength, platform::Val(efManifoldLength->Text()));
 }
-void wMain::efManifoldLength_LostFocus() { Input_Tidy(efManifoldLength, Design().ManifoldLength); }
+void wMain::efManifoldLength_LostFocus() { Input_Tidy(efManifoldLength, designinput::Design().ManifoldLength); }
 
 // A whole count: no point, and never rewritten.
 bool wMain::efLateralsPerCell_KeyDown(const QString& key) { return Input_KeyDown(key, {}, false, efLateralLength); }
 void wMain::efLateralsPerCell_TextChange()
 {
-    Input_Store(Design().LateralsPerCell, platform::Val(efLateralsPerCell->Text()));
+    Input_Store(designinput::Design().LateralsPerCell, platform::Val(efLateralsPerCell->Text()));
 }
 void wMain::efLateralsPerCell_LostFocus() { efLateralsPerCell_TextChange(); }
 
 bool wMain::efLateralLength_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, cboOrificeSize); }
-void wMain::efLateralLength_TextChange() { Input_Store(Design().LateralLength, platform::Val(efLateralLength->Text())); }
-void wMain::efLateralLength_LostFocus() { Input_Tidy(efLateralLength, Design().LateralLength); }
+void wMain::efLateralLength_TextChange() { Input_Store(designinput::Design().LateralLength, platform::Val(efLateralLength->Text())); }
+void wMain::efLateralLength_LostFocus() { Input_Tidy(efLateralLength, designinput::Design().LateralLength); }
 
 bool wMain::efDesignFlowRate_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, efAddonLbl); }
-void wMain::efDesignFlowRate_TextChange() { Input_Store(Design().DesignFlow, platform::Val(efDesignFlowRate->Text())); }
-void wMain::efDesignFlowRate_LostFocus() { Input_Tidy(efDesignFlowRate, Design().DesignFlow); }
+void wMain::efDesignFlowRate_TextChange() { Input_Store(designinput::Design().DesignFlow, platform::Val(efDesignFlowRate->Text())); }
+void wMain::efDesignFlowRate_LostFocus() { Input_Tidy(efDesignFlowRate, designinput::Design().DesignFlow); }
 
 bool wMain::efAddon_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, efTransLenPreV); }
-void wMain::efAddon_TextChange() { Input_Store(Design().Addon, platform::Val(efAddon->Text())); }
-void wMain::efAddon_LostFocus() { Input_Tidy(efAddon, Design().Addon); }
+void wMain::efAddon_TextChange() { Input_Store(designinput::Design().Addon, platform::Val(efAddon->Text())); }
+void wMain::efAddon_LostFocus() { Input_Tidy(efAddon, designinput::Design().Addon); }
 
 bool wMain::efAddonLbl_KeyDown(const QString& key)
 {
@@ -121,7 +118,7 @@ void wMain::efAddonLbl_TextChange()
     if (LoadFlag) return;
     const QString caption = efAddonLbl->Text();
     stAddonHL->SetText(caption + (Globals::MetricFlag != 0 ? QStringLiteral(" (m)") : QStringLiteral(" (feet)")));
-    if (Design().AddonLbl == caption) return;
-    Design().AddonLbl = caption;
+    if (designinput::Design().AddonLbl == caption) return;
+    designinput::Design().AddonLbl = caption;
     Globals::WeNeedToSaveFlag = true;
 }

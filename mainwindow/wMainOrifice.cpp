@@ -8,26 +8,6 @@
 #include "core/SystemType.h"
 #include "mainwindow/DesignInputs.h"
 
-namespace {
-
-SystemType& Design()
-{
-    if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
-
-} // namespace
-
-void wMain::Combo_Tidy(platform::ComboBox* box, float& field)
-{
-    if (LoadFlag) return;
-    const QString typed = box->Text();
-    inputTidying_ = true;
-    box->SetText(Globals::FormatDecimal(typed, 1));
-    inputTidying_ = false;
-    Input_Store(field, platform::Val(typed));
-}
-
 // A fraction is kept as typed; a decimal is shown to three places while the design
 // keeps the value as typed.
 void wMain::Orifice_Take()
@@ -44,7 +24,7 @@ void wMain::Orifice_Take()
         inputTidying_ = false;
         shown = cboOrificeSize->Text();
     }
-    SystemType& s = Design();
+    SystemType& s = designinput::Design();
     if (s.OrificeSizeStr != shown) {
         s.OrificeSizeStr = shown;
         Globals::WeNeedToSaveFlag = true;
@@ -60,7 +40,7 @@ bool wMain::cboOrificeSize_KeyDown(const QString& key)
 void wMain::cboOrificeSize_TextChanged()
 {
     Guarded("cboOrificeSize_TextChanged", [&](int&) {
-        Input_Store(Design().OrificeSize, designinput::FractionValue(cboOrificeSize->Text()));
+        Input_Store(designinput::Design().OrificeSize, designinput::FractionValue(cboOrificeSize->Text()));
     });
 }
 
@@ -77,10 +57,10 @@ void wMain::cboOrificeSize_LostFocus()
 bool wMain::cboOrificeSpacing_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, cboResidualHead); }
 void wMain::cboOrificeSpacing_TextChanged()
 {
-    Input_Store(Design().OrificeSpacing, platform::Val(cboOrificeSpacing->Text()));
+    Input_Store(designinput::Design().OrificeSpacing, platform::Val(cboOrificeSpacing->Text()));
 }
 void wMain::cboOrificeSpacing_Change() { cboOrificeSpacing_TextChanged(); }
-void wMain::cboOrificeSpacing_LostFocus() { Combo_Tidy(cboOrificeSpacing, Design().OrificeSpacing); }
+void wMain::cboOrificeSpacing_LostFocus() { Input_Tidy(cboOrificeSpacing, designinput::Design().OrificeSpacing); }
 
 bool wMain::cboResidualHead_KeyDown(const QString& key)
 {
@@ -88,7 +68,7 @@ bool wMain::cboResidualHead_KeyDown(const QString& key)
 }
 void wMain::cboResidualHead_TextChanged()
 {
-    Input_Store(Design().ResidualHead, platform::Val(cboResidualHead->Text()));
+    Input_Store(designinput::Design().ResidualHead, platform::Val(cboResidualHead->Text()));
 }
 void wMain::cboResidualHead_Change() { cboResidualHead_TextChanged(); }
-void wMain::cboResidualHead_LostFocus() { Combo_Tidy(cboResidualHead, Design().ResidualHead); }
+void wMain::cboResidualHead_LostFocus() { Input_Tidy(cboResidualHead, designinput::Design().ResidualHead); }

@@ -13,12 +13,6 @@
 
 namespace {
 
-const SystemType& Design()
-{
-    if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
-
 // The menu shows what the design holds: a text the menu lacks becomes an extra row
 // rather than another row being shown.
 void SelectStored(platform::PopupMenu* menu, const QString& text)
@@ -54,7 +48,7 @@ void wMain::Params_Load()
         Setup_USMetric();
         // Warning texts and help tags follow the unit system of the design being shown.
         if (helpMetricFlag_ != Globals::MetricFlag) Setup_Help();
-        const SystemType& s = Design();
+        const SystemType& s = designinput::Design();
         efProjectName1->SetText(s.ProjectName);
         efProjectName2->SetText(s.ProjectName2);
         Params_ShowTitle();
@@ -81,7 +75,7 @@ void wMain::Params_Load()
 
 void wMain::Params_LoadDosing()
 {
-    const SystemType& s = Design();
+    const SystemType& s = designinput::Design();
     rbDosing(s.DKDosing == 0 ? 0 : 1)->SetValue(true);
     cbDDSingleFloat->SetValue(s.DKDDSingleFloat == 1);
     cbDDROFloat->SetValue(s.DKDDROFloat != 0);
@@ -96,7 +90,7 @@ void wMain::Params_LoadDosing()
 // The design's tank, taken into the tank list when the catalogue lacks it.
 void wMain::Params_LoadTank()
 {
-    const SystemType& s = Design();
+    const SystemType& s = designinput::Design();
     int found = -1;
     for (size_t i = 0; i < Tanks.size(); ++i)
         if (Tanks[i].Name == s.DKTank) found = int(i);
@@ -142,7 +136,7 @@ void wMain::Params_LoadPipe(platform::PopupMenu* classMenu, const QString& pipeC
 // The inputs both system types share, up to the lift.
 void wMain::Params_LoadShared()
 {
-    const SystemType& s = Design();
+    const SystemType& s = designinput::Design();
     SelectStored(pmDischSize, s.DischSize);
     efTransLenPreV->SetText(platform::StrF(s.TransLengthPreV));
     Params_LoadPipe(pmTransPCPreV, s.TransPCPreV, pmTransSizePreV, s.TransSizePreV);
@@ -155,7 +149,7 @@ void wMain::Params_LoadShared()
 
 void wMain::Params_LoadPressurized()
 {
-    const SystemType& s = Design();
+    const SystemType& s = designinput::Design();
     efManifoldLift->SetText(platform::StrF(s.ManifoldLift));
     efManifoldLength->SetText(platform::StrF(s.ManifoldLength));
     Params_LoadPipe(pmManifoldPC, s.ManifoldPC, pmManifoldSize, s.ManifoldSize);

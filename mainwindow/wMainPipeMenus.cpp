@@ -6,16 +6,7 @@
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
 #include "core/SystemType.h"
-
-namespace {
-
-SystemType& Design()
-{
-    if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
-
-} // namespace
+#include "mainwindow/DesignInputs.h"
 
 const QStringList& wMain::ValveModels()
 {
@@ -56,32 +47,32 @@ void wMain::Menu_ClassChange(platform::PopupMenu* classMenu, QString& classField
 
 void wMain::pmTransPCPreV_Change()
 {
-    Menu_ClassChange(pmTransPCPreV, Design().TransPCPreV, pmTransSizePreV, Design().TransSizePreV);
+    Menu_ClassChange(pmTransPCPreV, designinput::Design().TransPCPreV, pmTransSizePreV, designinput::Design().TransSizePreV);
 }
 void wMain::pmTransPCPostV_Change()
 {
-    Menu_ClassChange(pmTransPCPostV, Design().TransPCPostV, pmTransSizePostV, Design().TransSizePostV);
+    Menu_ClassChange(pmTransPCPostV, designinput::Design().TransPCPostV, pmTransSizePostV, designinput::Design().TransSizePostV);
 }
 void wMain::pmManifoldPC_Change()
 {
-    Menu_ClassChange(pmManifoldPC, Design().ManifoldPC, pmManifoldSize, Design().ManifoldSize);
+    Menu_ClassChange(pmManifoldPC, designinput::Design().ManifoldPC, pmManifoldSize, designinput::Design().ManifoldSize);
 }
 void wMain::pmLateralPC_Change()
 {
-    Menu_ClassChange(pmLateralPC, Design().LateralPC, pmLateralSize, Design().LateralSize);
+    Menu_ClassChange(pmLateralPC, designinput::Design().LateralPC, pmLateralSize, designinput::Design().LateralSize);
 }
 
-void wMain::pmTransSizePreV_Change() { Menu_Store(pmTransSizePreV, Design().TransSizePreV); }
-void wMain::pmTransSizePostV_Change() { Menu_Store(pmTransSizePostV, Design().TransSizePostV); }
-void wMain::pmManifoldSize_Change() { Menu_Store(pmManifoldSize, Design().ManifoldSize); }
-void wMain::pmLateralSize_Change() { Menu_Store(pmLateralSize, Design().LateralSize); }
-void wMain::pmDischSize_Change() { Menu_Store(pmDischSize, Design().DischSize); }
-void wMain::pmFlowmeter_Change() { Menu_Store(pmFlowmeter, Design().Flowmeter); }
+void wMain::pmTransSizePreV_Change() { Menu_Store(pmTransSizePreV, designinput::Design().TransSizePreV); }
+void wMain::pmTransSizePostV_Change() { Menu_Store(pmTransSizePostV, designinput::Design().TransSizePostV); }
+void wMain::pmManifoldSize_Change() { Menu_Store(pmManifoldSize, designinput::Design().ManifoldSize); }
+void wMain::pmLateralSize_Change() { Menu_Store(pmLateralSize, designinput::Design().LateralSize); }
+void wMain::pmDischSize_Change() { Menu_Store(pmDischSize, designinput::Design().DischSize); }
+void wMain::pmFlowmeter_Change() { Menu_Store(pmFlowmeter, designinput::Design().Flowmeter); }
 
 // The controls of the line after the valve follow the menu, also while a design loads.
 void wMain::pmValveModel_Change()
 {
-    Menu_Store(pmValveModel, Design().ValveModel);
+    Menu_Store(pmValveModel, designinput::Design().ValveModel);
     const bool none = pmValveModel->Text() == QStringLiteral("None");
     platform::Control* const afterValve[] = {
         stTransLenPostV, efTransLenPostV, pmTransSizePostV, stTransSizePostV, pmTransPCPostV,  stTransPCPostV,

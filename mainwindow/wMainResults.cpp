@@ -5,6 +5,7 @@
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 #include "core/SystemType.h"
+#include "mainwindow/DesignInputs.h"
 
 #include <cmath>
 

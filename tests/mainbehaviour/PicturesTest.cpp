@@ -3,13 +3,9 @@
 #include "BehaviourFixture.h"
 
 #include "chart/PumpCatalogue.h"
-#include "platform/Files.h"
-#include "platform/gui/Pictures.h"
 #include "platform/widgets/Fonts.h"
-#include "support/TestSupport.h"
+#include "support/ProgramPictures.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 using behaviour::MainWindowTest;
@@ -17,13 +13,7 @@ using behaviour::MainWindowTest;
 TEST_F(MainWindowTest, ComputedDesignsRenderOnTheParametersAndChartTabs)
 {
     platform::ApplyApplicationLook();
-    QTemporaryDir program;
-    QDir().mkpath(program.filePath("resources"));
-    const QDir pictures(testsupport::ResourcePath("pictures"));
-    for (const QString& name : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(name), program.filePath("resources/" + name));
-    platform::Folders::SetProgramFolder(program.path());
-    Pictures::ResetForTests();
+    testsupport::ProgramPictures programPictures;
     chart::LoadPumpDataFile(testsupport::ResourcePath(QStringLiteral("program/PumpData.xml")));
     ASSERT_FALSE(Globals::PumpData.empty());
 
@@ -57,6 +47,4 @@ TEST_F(MainWindowTest, ComputedDesignsRenderOnTheParametersAndChartTabs)
                 QStringLiteral("main-%1-%2.png").arg(tab == 1 ? "parameters" : "chart", s.name))));
         }
     }
-    platform::Folders::SetProgramFolder(QString());
-    Pictures::ResetForTests();
 }

@@ -1,27 +1,17 @@
 // Pictures of the four tabs as the window shows them when it is built, for a
 // reviewer to look at (test-artifacts/wMain-*.png).
 #include "mainwindow/wMain.h"
-#include "platform/Files.h"
-#include "platform/gui/Pictures.h"
 #include "platform/widgets/Fonts.h"
+#include "support/ProgramPictures.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 TEST(MainWindowPictures, EachTabRendersToAPicture)
 {
     platform::ApplyApplicationLook();
-    // The program's pictures, where the installed program finds them.
-    QTemporaryDir program;
-    QDir().mkpath(program.filePath("resources"));
-    const QDir pictures(testsupport::ResourcePath("pictures"));
-    for (const QString& name : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(name), program.filePath("resources/" + name));
-    platform::Folders::SetProgramFolder(program.path());
-    Pictures::ResetForTests();
+    testsupport::ProgramPictures pictures; // outlives the window
     wMain w;
     w.show();
     QTest::qWait(20);
@@ -35,6 +25,4 @@ TEST(MainWindowPictures, EachTabRendersToAPicture)
         EXPECT_TRUE(shot.save(testsupport::ArtifactPath(QStringLiteral("wMain-%1.png").arg(names[tab]))));
     }
     EXPECT_NE(w.Canvas1->Backdrop(), nullptr);
-    platform::Folders::SetProgramFolder(QString());
-    Pictures::ResetForTests();
 }
