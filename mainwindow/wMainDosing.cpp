@@ -2,6 +2,7 @@
 // tank volumes, the checks, the float set-up and the tank drawings. dosing/ does the
 // work; these store the controls' values, run it and show its answers.
 #include "mainwindow/wMain.h"
+#include "mainwindow/DesignInputs.h"
 
 #include "core/ErrorReportingProperties.h"
 #include "core/Exceptions.h"
@@ -16,14 +17,9 @@
 
 #include <QPainter>
 
-namespace {
+using designinput::Design;
 
-SystemType& Design()
-{
-    if (!Globals::SysVal)
-        throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
+namespace {
 
 const QColor kInOrder(0xFF, 0xFF, 0xFF);
 const QColor kBroken(0xFF, 0x00, 0x00);

@@ -2,6 +2,7 @@
 // them. Each keystroke stores its value; leaving a field checks it and derives the
 // other side (depths give volumes, a volume gives depths).
 #include "mainwindow/wMain.h"
+#include "mainwindow/DesignInputs.h"
 #include "mainwindow/wMainDosingStore.h"
 
 #include "core/Exceptions.h"
@@ -27,9 +28,7 @@ platform::EditField* Field(wMain& w, int field)
 
 float& Stored(int field)
 {
-    if (!Globals::SysVal)
-        throw NilObjectException(QStringLiteral("There is no design record."));
-    SystemType& s = *Globals::SysVal;
+    SystemType& s = designinput::Design();
     float* const values[] = {&s.DKFloatHWA, &s.DKFloatOn,   &s.DKFloatOff,
                              &s.DKFloatRO,  &s.DKTankSurge, &s.DKTankReserve};
     return *values[field];

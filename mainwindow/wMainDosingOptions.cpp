@@ -2,6 +2,7 @@
 // (unless a design is being loaded), sets which options may be used and refreshes
 // what follows from it.
 #include "mainwindow/wMain.h"
+#include "mainwindow/DesignInputs.h"
 #include "mainwindow/wMainDosingStore.h"
 
 #include "core/ErrorReportingProperties.h"
@@ -12,15 +13,10 @@
 #include "dosing/QTMClassType.h"
 #include "dosing/TankCalc.h"
 
+using designinput::Design;
 using dosingglue::StoreEdited;
 
 namespace {
-SystemType& Design()
-{
-    if (!Globals::SysVal)
-        throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
 int32_t Flag(bool on) { return on ? 1 : 0; }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The package summary of the Tank Volumes tab and the timer's dose times.
 #include "mainwindow/wMain.h"
+#include "mainwindow/DesignInputs.h"
 #include "mainwindow/wMainDosingStore.h"
 
 #include "core/ErrorReportingProperties.h"
@@ -12,14 +13,7 @@
 #include "dosing/QTMClassType.h"
 #include "platform/Text.h"
 
-namespace {
-const SystemType& Design()
-{
-    if (!Globals::SysVal)
-        throw NilObjectException(QStringLiteral("There is no design record."));
-    return *Globals::SysVal;
-}
-} // namespace
+using designinput::Design;
 
 void wMain::DK_CalcDoseTimes()
 {
