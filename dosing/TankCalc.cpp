@@ -98,6 +98,12 @@ bool CalcTank(SystemType& s, const TankCalcInput& in)
     return true;
 }
 
+float FieldValue(const QString& text)
+{
+    const auto v = static_cast<float>(platform::Val(text));
+    return std::isfinite(v) ? v : 0.f;
+}
+
 QString DepthText(float depth, int32_t roundFlag)
 {
     return Globals::FormatDecimal(platform::StrF(depth), roundFlag);

@@ -24,6 +24,10 @@ struct TankCalcInput {
 // volumes that the rounded depths hold.
 bool CalcTank(SystemType& sys, const TankCalcInput& in);
 
+// The value of a typed depth, volume, burial depth or daily flow: its leading
+// number, 0 when it has none or when it is too large to hold.
+float FieldValue(const QString& text);
+
 // The texts the float and volume fields show.
 QString DepthText(float depth, int32_t roundFlag);
 QString VolumeText(float volume);

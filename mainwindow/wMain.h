@@ -651,6 +651,14 @@ public:
     void lbCharts_CellAction(int row, int column);
     void lbCharts_ExpandRow(int row);
     void lbCharts_DoubleClick();
+    // After a design has been loaded into the controls: what the dosing handlers would
+    // have set up for controls that already showed the design's value, then the
+    // volumes, checks, summary and drawings.
+    void DK_ShowLoadedDesign();
+    // The cut-away now, the tank picture when it next shows.
+    void DK_RedrawTank();
+    bool DK_TankPictureStale = true;
+    QImage DK_TankPictureShown; // the tank picture at cvTank2's size
 
 
 

@@ -35,8 +35,8 @@ public:
     void Params_DisplayCalculations() override { w_.Params_DisplayCalculations(); }
     // The proposed pump becomes the whole list of shown pumps.
     void ShowProposedPump() override { w_.CurveList = w_.DK_DeterminePump(); }
-    // dosing: the chart list refresh (Chart_PumpCheckList) and the package summary
-    // (DK_DisplayInfo) are passed on here once the window has them.
+    void Chart_PumpCheckList() override { w_.Chart_PumpCheckList(); }
+    void DK_DisplayInfo() override { w_.DK_DisplayInfo(); }
 
 private:
     wMain& w_;

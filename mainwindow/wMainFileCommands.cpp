@@ -151,7 +151,7 @@ void wMain::File_Open(const QString& path)
         Check_Parameters();
         if (CalculatingOK) Calc_OperatingPoint();
         Recents_AddToList(Globals::OpenSaveFilePath);
-        // dosing: Chart_PumpCheckList sets the chart list's ticks from CurveList here.
+        Chart_PumpCheckList();
         Timer1->SetMode(platform::Timer::ModeSingle);
         Timer1->SetEnabled(true);
         Timer1->Reset();
@@ -185,7 +185,7 @@ void wMain::File_New()
         Prefs_ReadFile();
         // After the new design's calculation, so not even the proposed pump is shown.
         CurveList.clear();
-        // dosing: Chart_PumpCheckList clears the chart list's ticks here.
+        Chart_PumpCheckList();
         Chart_DrawMain();
         Globals::WeNeedToSaveFlag = false;
         tabMain->SetValue(0);

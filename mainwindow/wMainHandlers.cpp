@@ -109,6 +109,35 @@ void wMain::AttachHandlers()
 
 
     // ---- dosing package and chart list
+    onEach(this, rbDosing, &platform::RadioButton::Action, &wMain::rbDosing_Action);
+    onEach(this, rbColdWeather, &platform::RadioButton::Action, &wMain::rbColdWeather_Action);
+    on(this, cbDDSingleFloat->Action, &wMain::cbDDSingleFloat_Action);
+    on(this, cbDDROFloat->Action, &wMain::cbDDROFloat_Action);
+    on(this, cbAnalogTimer->Action, &wMain::cbAnalogTimer_Action);
+    on(this, cbTDROFloat->Action, &wMain::cbTDROFloat_Action);
+    on(this, cbTDOverrideFloat->Action, &wMain::cbTDOverrideFloat_Action);
+    on(this, cbColdWeather->Action, &wMain::cbColdWeather_Action);
+    on(this, cbEXSB->Action, &wMain::cbEXSB_Action);
+    on(this, pmTanks->Change, &wMain::pmTanks_Change);
+    on(this, pmQTM->Change, &wMain::pmQTM_Change);
+    on(this, efTankDepth->TextChange, &wMain::efTankDepth_TextChange);
+    on(this, efGalsPerDay->TextChange, &wMain::efGalsPerDay_TextChange);
+    {
+        platform::EditField* const fields[] = {efHWA, efPumpOn, efPumpOff, efPumpRO, efSurge, efReserve};
+        for (int k = 0; k < 6; ++k) {
+            fields[k]->TextChange = [this, k] { DK_Field_TextChange(k); };
+            fields[k]->LostFocus = [this, k] { DK_Field_LostFocus(k); };
+            fields[k]->GotFocus = [this, k] { DK_Field_GotFocus(k); };
+            fields[k]->KeyDown = [this, k](const QString& key) { return DK_Field_KeyDown(k, key); };
+        }
+    }
+    on(this, cvTank->Open, &wMain::cvTank_Open);
+    on(this, cvTank->Paint, &wMain::cvTank_Paint);
+    on(this, cvTank2->Paint, &wMain::cvTank2_Paint);
+    on(this, pmTimerDose->Change, &wMain::pmTimerDose_Change);
+    on(this, lbCharts->CellAction, &wMain::lbCharts_CellAction);
+    on(this, lbCharts->ExpandRow, &wMain::lbCharts_ExpandRow);
+    on(this, lbCharts->DoubleClick, &wMain::lbCharts_DoubleClick);
 
 
 

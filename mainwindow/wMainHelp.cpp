@@ -123,6 +123,6 @@ void wMain::Setup_Help()
         checkpoint = 1;
         Setup_WarningTable();
         helpMetricFlag_ = Globals::MetricFlag;
-        // dosing: the dosing controls' tags (DK_SetupHelp) are set here, last.
+        DK_SetupHelp();
     });
 }

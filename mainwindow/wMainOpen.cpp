@@ -4,6 +4,8 @@
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
+#include "dosing/FloatClassType.h"
+#include "dosing/QTMClassType.h"
 #include "mainwindow/MenuBars.h"
 #include "mainwindow/wMain.h"
 #include "prefs/PrefType.h"
@@ -18,8 +20,11 @@ void wMain::Event_Open()
         Globals::PrefValues = {std::make_shared<PrefType>(), std::make_shared<PrefType>()};
         checkpoint = 1;
         Globals::PipeData = std::make_shared<PipeClassType>();
-        // dosing: Globals::QTM = a new vault table, its model names the rows of pmQTM in table order;
-        // dosing: Globals::Floats = a new float assembly table.
+        Globals::QTM = std::make_shared<QTMClassType>();
+        pmQTM->DeleteAllRows();
+        for (const QString& name : Globals::QTM->NameArray)
+            pmQTM->AddRow(name);
+        Globals::Floats = std::make_shared<FloatClassType>();
         Globals::TankPicture = std::make_shared<QImage>(2800, 2155, QImage::Format_ARGB32);
         File_LoadTanks();
         if (Prefs_ReadFile()) Prefs_WriteFile();
@@ -27,7 +32,7 @@ void wMain::Event_Open()
         Params_Load();
         LoadFlag = false;
         File_LoadPumpData();
-        // dosing: Chart_LoadChartList fills the Chart tab's pump list here.
+        Chart_LoadChartList();
         Chart_DrawMain();
         Globals::OpenSaveFileName = Globals::UntitledName;
         Globals::OpenSaveFilePath = Globals::UntitledName;

@@ -69,8 +69,7 @@ void wMain::Params_Load()
         // The caller's muting holds on: refills after this load must not store into the design.
         LoadFlag = callerMuted;
         Check_Parameters();
-        // dosing: the tank volumes from the float depths (DK_CalcTank with mode 0) and the
-        // dosing checks (DK_CheckParams) run here once the window has them.
+        DK_ShowLoadedDesign();
     });
 }
 
@@ -104,6 +103,8 @@ void wMain::Params_LoadTank()
         t.Height = s.DKTankHeight;
         t.InvertHeight = s.DKTankInvertHeight;
         t.GalsPerInch = s.DKTankGalPerInch;
+        t.LidThickness = s.DKTankLidThickness;
+        t.Compartment = s.DKTankCompartment;
         Tanks.push_back(t);
         pmTanks->AddRow(t.Name);
         found = pmTanks->ListCount() - 1;

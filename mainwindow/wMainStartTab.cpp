@@ -44,7 +44,7 @@ void wMain::Window_SetTitle()
 void wMain::efProjectName1_TextChange()
 {
     if (!LoadFlag && Globals::SysVal) takeName(efProjectName1, Globals::SysVal->ProjectName, *this);
-    // dosing: DK_DisplayInfo shows both names in the package summary here.
+    DK_DisplayInfo();
 }
 
 void wMain::efProjectName1_LostFocus()
@@ -55,7 +55,7 @@ void wMain::efProjectName1_LostFocus()
 void wMain::efProjectName2_TextChange()
 {
     if (!LoadFlag && Globals::SysVal) takeName(efProjectName2, Globals::SysVal->ProjectName2, *this);
-    // dosing: DK_DisplayInfo shows both names in the package summary here.
+    DK_DisplayInfo();
 }
 
 void wMain::efProjectName2_LostFocus()

@@ -12,7 +12,7 @@ void wMain::rbPressurized_Action(int index)
     if (!platform::CodeChange::Active()) Globals::WeNeedToSaveFlag = true;
     PressurizedFlag = index == 0;
     Setup_Pressurized();
-    // dosing: the package summary (DK_DisplayInfo) names the system type; refresh it here.
+    DK_DisplayInfo();
 }
 
 void wMain::Setup_Pressurized()

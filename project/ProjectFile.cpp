@@ -110,6 +110,8 @@ QByteArray ProjectFileText(const ProjectState& state, const PipeClassType* pipes
     leaf("dktankdepth", single(s.DKTankDepth));
     leaf("dkextsb", whole(s.DKExternalSpliceBox));
     leaf("dkqtm", s.DKQTM);
+    leaf("dktanklid", single(s.DKTankLidThickness));
+    leaf("dktankcompartment", s.DKTankCompartment);
     // Without it a non-pressurized design's lift would be lost on saving.
     leaf("dischargelift", single(s.DischargeLift));
     out.Line(0, QStringLiteral("</") + kRoot + QLatin1Char('>'));
@@ -251,6 +253,11 @@ ProjectRead ReadProjectFile(const QString& path, const SystemType& current, cons
         s.DKTankDepth = in.Single("dktankdepth");
         s.DKExternalSpliceBox = in.Flag("dkextsb", 1);
         s.DKQTM = in.Text("dkqtm");
+        // Files written before the tank's lid and compartment were stored keep those of the design.
+        if (!in.Text("dktanklid").isEmpty()) {
+            s.DKTankLidThickness = in.Single("dktanklid");
+            s.DKTankCompartment = in.Text("dktankcompartment");
+        }
         // Files written before the lift was stored keep the lift the design had.
         if (!in.Text("dischargelift").isEmpty()) s.DischargeLift = in.Single("dischargelift");
         r.Status = ProjectReadStatus::Read;

@@ -1,13 +1,11 @@
 // The tank drawings, written to test-artifacts/ for a reviewer to look at.
 #include "dosing/TankDrawing.h"
-#include "platform/Files.h"
 #include "platform/gui/Graphics.h"
 #include "platform/gui/Pictures.h"
+#include "support/ProgramPictures.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,21 +13,7 @@ namespace {
 // The program's pictures, where the installed program finds them.
 class TankDrawing : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QDir().mkpath(program_.filePath("resources"));
-        const QDir pictures(testsupport::ResourcePath("pictures"));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(name), program_.filePath("resources/" + name));
-        platform::Folders::SetProgramFolder(program_.path());
-        Pictures::ResetForTests();
-    }
-    void TearDown() override
-    {
-        platform::Folders::SetProgramFolder(QString());
-        Pictures::ResetForTests();
-    }
-    QTemporaryDir program_;
+    testsupport::ProgramPictures pictures_;
 };
 
 // Height 60, lid 4, invert 48, burial 12, vault QTM57-1819 (inlet port 19, gap 10).

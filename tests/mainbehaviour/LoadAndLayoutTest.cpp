@@ -39,6 +39,8 @@ TEST_F(MainWindowTest, LoadingShowsTheDesignAndMarksNothing)
     design.DKTimer = 7;
     design.DKFloatOn = 40;
     design.DKTankReserve = 123.6f;
+    // Loading derives the volumes from the float depths again: this alarm depth holds that reserve.
+    design.DKFloatHWA = 6.18f;
     design.DKDosing = 3;
     design.DKColdWeather = 2;
     Globals::RoundFlag = 1;

@@ -67,6 +67,8 @@ ProjectState Lakeview()
     s.DKTankDepth = 36;
     s.DKExternalSpliceBox = 1;
     s.DKQTM = "QTM57-1813";
+    s.DKTankLidThickness = 4.5f;
+    s.DKTankCompartment = "Baffled";
     s.DischargeLift = 5;
     return st;
 }
@@ -80,14 +82,14 @@ const TextField kTexts[] = {&SystemType::ProjectName, &SystemType::ProjectName2,
                             &SystemType::ManifoldSize, &SystemType::LateralPC, &SystemType::LateralSize,
                             &SystemType::OrificeSizeStr, &SystemType::Flowmeter, &SystemType::AddonLbl,
                             &SystemType::DKTank, &SystemType::DKTankManuf, &SystemType::DKTankType,
-                            &SystemType::DKQTM};
+                            &SystemType::DKQTM, &SystemType::DKTankCompartment};
 const SingleField kSingles[] = {
     &SystemType::TransLengthPreV, &SystemType::TransLengthPostV, &SystemType::ManifoldLift, &SystemType::ManifoldLength,
     &SystemType::LateralLength, &SystemType::OrificeSize, &SystemType::OrificeSpacing, &SystemType::ResidualHead,
     &SystemType::Addon, &SystemType::DesignFlow, &SystemType::DKTankSize, &SystemType::DKTankHeight,
     &SystemType::DKTankInvertHeight, &SystemType::DKTankGalPerInch, &SystemType::DKFloatHWA, &SystemType::DKFloatOn,
     &SystemType::DKFloatOff, &SystemType::DKFloatRO, &SystemType::DKGalsPerDay, &SystemType::DKTankDepth,
-    &SystemType::DischargeLift};
+    &SystemType::DischargeLift, &SystemType::DKTankLidThickness};
 const WholeField kWholes[] = {&SystemType::LateralsPerCell, &SystemType::DKTimer};
 const WholeField kFlags[] = {&SystemType::DKDosing, &SystemType::DKDDSingleFloat, &SystemType::DKDDROFloat,
                              &SystemType::dkWOOverride, &SystemType::DKAnalogTimer, &SystemType::DKTDOverrideFloat,
@@ -219,13 +221,18 @@ TEST_F(ProjectFile, OptionsOutOfRangeFallBackToZero)
 TEST_F(ProjectFile, OpenCommitsEverythingAndKeepsWhatTheFileDoesNotHold)
 {
     Globals::SysVal->DKTankLidThickness = 4;
+    Globals::SysVal->DKTankCompartment = "Two";
     Globals::SysVal->TDH = 77;
     Globals::SysVal->DischargeLift = 3.5f;
-    Put(Path("old.kvkp"), Slurp(testsupport::DataPath("project/lakeview.kvkp")).replace("\t<dischargelift>5</dischargelift>\n", ""));
+    Put(Path("old.kvkp"), Slurp(testsupport::DataPath("project/lakeview.kvkp"))
+                              .replace("\t<dischargelift>5</dischargelift>\n", "")
+                              .replace("\t<dktanklid>4.5</dktanklid>\n", "")
+                              .replace("\t<dktankcompartment>Baffled</dktankcompartment>\n", ""));
     ProjectState window;
     ASSERT_TRUE(project::File_Read(Path("old.kvkp"), window, nullptr));
     EXPECT_EQ(Globals::SysVal->ProjectName, "Lakeview Cabin");
-    EXPECT_EQ(Globals::SysVal->DKTankLidThickness, 4.f);
+    EXPECT_EQ(Globals::SysVal->DKTankLidThickness, 4.f); // an older file has no lid or compartment
+    EXPECT_EQ(Globals::SysVal->DKTankCompartment, "Two");
     EXPECT_EQ(Globals::SysVal->TDH, 77.f);
     EXPECT_EQ(Globals::SysVal->DischargeLift, 3.5f); // an older file has no lift: the design keeps its own
     EXPECT_TRUE(window.PressurizedFlag);

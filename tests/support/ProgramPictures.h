@@ -5,8 +5,6 @@
 #include "platform/gui/Pictures.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -15,10 +13,7 @@ class ProgramPictures {
 public:
     ProgramPictures()
     {
-        QDir().mkpath(program_.filePath("resources"));
-        const QDir pictures(ResourcePath("pictures"));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(name), program_.filePath("resources/" + name));
+        InstallPictures(program_.path());
         platform::Folders::SetProgramFolder(program_.path());
         Pictures::ResetForTests();
     }

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -15,6 +16,15 @@ QString ArtifactPath(const QString& name)
 }
 
 QString ResourcePath(const QString& name) { return QDir(QStringLiteral(DUVARO_RESOURCES)).filePath(name); }
+
+void InstallPictures(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    program.mkpath(QStringLiteral("resources"));
+    const QDir pictures(ResourcePath(QStringLiteral("pictures")));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(name), program.filePath(QStringLiteral("resources/") + name));
+}
 
 bool UnderFileSizeLimit(long bytes, const std::function<bool()>& write)
 {

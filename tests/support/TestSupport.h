@@ -10,6 +10,9 @@ QString DataPath(const QString& name);
 QString ArtifactPath(const QString& name);
 // resources/<name> in the source tree.
 QString ResourcePath(const QString& name);
+// Copies the program's pictures into <programFolder>/resources, where the installed
+// program finds them.
+void InstallPictures(const QString& programFolder);
 // Runs write with the process's file size limit at bytes, so a write stops
 // part-way as on a full disk; answers what write answered.
 bool UnderFileSizeLimit(long bytes, const std::function<bool()>& write);
