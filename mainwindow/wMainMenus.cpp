@@ -29,6 +29,7 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- help and updates
+    {"HelpCheckForUpdates", &wMain::_HelpCheckForUpdates_Action},
 
 };
 } // namespace

@@ -1,0 +1,119 @@
+#include "platform/net/HttpClient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace platform::net {
+
+namespace {
+QNetworkRequest requestFor(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    return request;
+}
+
+int statusOf(QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+} // namespace
+
+int ErrorCode(int qtNetworkError)
+{
+    switch (QNetworkReply::NetworkError(qtNetworkError)) {
+    case QNetworkReply::HostNotFoundError: return HttpError::HostNotFound;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: return HttpError::ConnectionLost;
+    default: return HttpError::Unknown;
+    }
+}
+
+HttpResult HttpGet(const QUrl& url, int timeoutMs)
+{
+    HttpResult result;
+    QNetworkAccessManager manager;
+    QNetworkRequest request = requestFor(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [reply] { reply->abort(); });
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    result.status = statusOf(reply);
+    result.answered = result.status != 0;
+    result.body = reply->readAll();
+    if (!result.answered) result.error = ErrorCode(reply->error());
+    delete reply;
+    return result;
+}
+
+HttpDownload::HttpDownload(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+
+HttpDownload::~HttpDownload() { stop(); }
+
+void HttpDownload::Start(const QUrl& url, qint64 maxBytes)
+{
+    stop();
+    body_.clear();
+    maxBytes_ = maxBytes;
+    QNetworkReply* reply = manager_->get(requestFor(url));
+    reply_ = reply;
+    connect(reply, &QNetworkReply::readyRead, this, &HttpDownload::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &HttpDownload::onFinished);
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64 total) { emit Progress(received, total < 0 ? 0 : total); });
+}
+
+void HttpDownload::Abort() { stop(); }
+
+void HttpDownload::stop()
+{
+    QNetworkReply* reply = reply_.data();
+    reply_ = nullptr;
+    if (!reply) return;
+    reply->disconnect(this); // late events of this transfer reach nobody
+    reply->abort();
+    reply->deleteLater();
+}
+
+void HttpDownload::onReadyRead()
+{
+    if (!reply_) return;
+    body_ += reply_->readAll();
+    if (body_.size() > maxBytes_) {
+        stop();
+        body_.clear();
+        emit Failed(HttpError::OutOfMemory);
+    }
+}
+
+void HttpDownload::onFinished()
+{
+    QNetworkReply* reply = reply_.data();
+    if (!reply) return;
+    onReadyRead();
+    if (!reply_) return; // too large: already failed
+    const int status = statusOf(reply);
+    const int error = reply->error();
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+    // An HTTP error answer still arrived: its body goes on to be checked like any other.
+    if (status == 0 && error != QNetworkReply::NoError) {
+        body_.clear();
+        emit Failed(ErrorCode(error));
+        return;
+    }
+    QByteArray body;
+    body.swap(body_);
+    emit Completed(status, body);
+}
+
+} // namespace platform::net
