@@ -101,7 +101,7 @@ TEST(InstallTest, AFolderThatCannotBeWrittenKeepsTheOldItem)
     write(program.filePath("ro/Item.xml"), "old");
     QFile::setPermissions(program.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool writesAnywhere = QFileInfo(program.filePath("ro")).isWritable(); // running as root
-    r = InstallItem(source, program.path(), "ro", "Item.xml");
+    const FileResult r = InstallItem(source, program.path(), "ro", "Item.xml");
     QFile::setPermissions(program.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (writesAnywhere) GTEST_SKIP() << "running with rights to write anywhere";
     EXPECT_FALSE(r.ok);
