@@ -67,8 +67,6 @@ void HttpDownload::Start(const QUrl& url, qint64 maxBytes)
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, &HttpDownload::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HttpDownload::onFinished);
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) { emit Progress(received, total < 0 ? 0 : total); });
 }
 
 void HttpDownload::Abort() { stop(); }
@@ -86,12 +84,19 @@ void HttpDownload::stop()
 void HttpDownload::onReadyRead()
 {
     if (!reply_) return;
-    body_ += reply_->readAll();
+    const QByteArray chunk = reply_->readAll();
+    if (chunk.isEmpty()) return;
+    body_ += chunk;
     if (body_.size() > maxBytes_) {
         stop();
         body_.clear();
         emit Failed(HttpError::OutOfMemory);
+        return;
     }
+    // Counted here rather than from Qt's progress signal, which skips updates that
+    // come close together and so can leave a stalled transfer showing nothing.
+    const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    emit Progress(body_.size(), total < 0 ? 0 : total);
 }
 
 void HttpDownload::onFinished()
@@ -105,8 +110,9 @@ void HttpDownload::onFinished()
     reply_ = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
-    // An HTTP error answer still arrived: its body goes on to be checked like any other.
-    if (status == 0 && error != QNetworkReply::NoError) {
+    // Errors below 200 are the transfer's own (connection, time-out, proxy); an HTTP
+    // error answer still arrived whole, and its body goes on to be checked like any other.
+    if (error != QNetworkReply::NoError && (status == 0 || error < 200)) {
         body_.clear();
         emit Failed(ErrorCode(error));
         return;

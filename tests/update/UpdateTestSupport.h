@@ -14,6 +14,10 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <functional>
+#include <ostream>
+
+// Failed comparisons print texts, not characters one by one.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace updatetest {
 
