@@ -17,8 +17,6 @@ using namespace update;
 
 namespace {
 constexpr int ListTimeoutMs = 10000;
-constexpr int OfferIcon = 2;
-constexpr int DownloadIcon = 1;
 } // namespace
 
 cAutoUpdate::cAutoUpdate()
@@ -50,7 +48,7 @@ void cAutoUpdate::CheckVersion(const QString& names, QObject* parent, bool autom
         }
         spot = 4;
         if (found || automatic) return;
-        if (auto closing = ClosingMessage(UpdateAvailableStatus)) DisplayMessage(*closing, OfferIcon, parent);
+        if (auto closing = ClosingMessage(UpdateAvailableStatus)) DisplayMessage(*closing, parent);
     });
     running_ = false;
 }
@@ -72,7 +70,7 @@ void cAutoUpdate::offer(int32_t index, QObject* parent)
     const cUpdateInfo& e = ProgramList[size_t(index)];
     const auto text = OfferFor(e);
     if (!text) return;
-    const int32_t answer = DisplayMessage(*text, OfferIcon, parent);
+    const int32_t answer = DisplayMessage(*text, parent);
     const bool downloads = e.Action == 1 || e.Action == 3;
     if (answer == 1 && downloads) Download(index);
     else if (answer == 1 || answer == 2) openDownloadsPage();
@@ -83,7 +81,7 @@ void cAutoUpdate::openDownloadsPage()
     if (OpenInBrowser) OpenInBrowser(DownloadsPage());
 }
 
-int32_t cAutoUpdate::DisplayMessage(const MessageText& text, int32_t icon, QObject* parent)
+int32_t cAutoUpdate::DisplayMessage(const MessageText& text, QObject* parent)
 {
     int32_t result = 0;
     Guarded("cUpdate_DisplayMessage", [&](int&) {
@@ -93,7 +91,7 @@ int32_t cAutoUpdate::DisplayMessage(const MessageText& text, int32_t icon, QObje
         spec.actionCaption = text.action;
         spec.cancelCaption = text.cancel;
         spec.alternateCaption = text.alternate;
-        spec.icon = icon;
+        spec.icon = text.icon;
         spec.parent = parent;
         const int answer = platform::Dialogs().messageDialog(spec);
         result = (answer == 1 || answer == 2) ? answer : 0;
@@ -110,7 +108,7 @@ void cAutoUpdate::Download(int32_t index)
         const QFileInfo info(temp);
         const bool writable = info.exists() ? info.isDir() && info.isWritable() : QFileInfo(program).isWritable();
         if (!writable || (!info.exists() && !QDir().mkdir(temp))) {
-            DisplayMessage(ReadOnlyFolder(), DownloadIcon, parent_);
+            DisplayMessage(ReadOnlyFolder(), parent_);
             return;
         }
         spot = 1;
@@ -162,7 +160,7 @@ void cAutoUpdate::Event_Error(int code)
 {
     if (!transferring()) return;
     DownloadError = true;
-    DisplayMessage(update::DownloadError(code), DownloadIcon, parent_);
+    DisplayMessage(update::DownloadError(code), parent_);
     DownloadComplete = true;
     closeProgress();
     endWait();
@@ -180,7 +178,7 @@ void cAutoUpdate::Event_DownloadComplete(int, const QByteArray& body)
         if (!verified || !platform::WriteFileAtomic(DownloadedFile, body, &error)) {
             DownloadError = true;
             closeProgress();
-            DisplayMessage(verified ? update::DownloadError(1) : ChecksumError(), DownloadIcon, parent_);
+            DisplayMessage(verified ? update::DownloadError(1) : ChecksumError(), parent_);
             DownloadComplete = true;
             return;
         }
@@ -193,7 +191,7 @@ void cAutoUpdate::Event_DownloadComplete(int, const QByteArray& body)
 
 void cAutoUpdate::reportFileFailure(const FileResult& result)
 {
-    DisplayMessage(FileFailure(result.what, result.path, result.reason), DownloadIcon, parent_);
+    DisplayMessage(FileFailure(result.what, result.path, result.reason), parent_);
 }
 
 void cAutoUpdate::ProcessDownload()

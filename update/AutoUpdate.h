@@ -48,7 +48,7 @@ public:
     void Download(int32_t index);
     // The progress window's Cancel: stops the transfer; its late events are ignored.
     void Cancel();
-    int32_t DisplayMessage(const update::MessageText& text, int32_t icon, QObject* parent);
+    int32_t DisplayMessage(const update::MessageText& text, QObject* parent);
     void ProcessDownload();
 
     void Event_ReceiveProgress(qint64 received, qint64 total);

@@ -25,6 +25,7 @@ std::optional<MessageText> OfferFor(const cUpdateInfo& e)
     // A blank line between the version and the description.
     t.explanation = QStringLiteral("Version: ") + e.AppVersion + QStringLiteral("\n\n") + e.Description;
     t.cancel = QStringLiteral("Cancel");
+    t.icon = 0; // good news: a note, not an alarm
     switch (e.Action) {
     case 1: t.action = QStringLiteral("Download"); break;
     case 3: t.action = QStringLiteral("Install"); break;
@@ -39,12 +40,15 @@ std::optional<MessageText> OfferFor(const cUpdateInfo& e)
 std::optional<MessageText> ClosingMessage(int status)
 {
     const QString later = QStringLiteral("Please try again later.");
+    MessageText t;
     switch (status) {
-    case 0: return notice(QStringLiteral("No updates are available at this time."), QString());
-    case 1: return notice(QStringLiteral("Had trouble reading update list"), later);
-    case 2: return notice(QStringLiteral("Couldn't read update list from server."), later);
+    case 0: t = notice(QStringLiteral("No updates are available at this time."), QString()); break;
+    case 1: t = notice(QStringLiteral("Had trouble reading update list"), later); break;
+    case 2: t = notice(QStringLiteral("Couldn't read update list from server."), later); break;
     default: return std::nullopt;
     }
+    t.icon = status == 0 ? 0 : 2;
+    return t;
 }
 
 QString Megabytes(int64_t bytes)

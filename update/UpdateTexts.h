@@ -14,6 +14,7 @@ struct MessageText {
     QString action = QStringLiteral("OK");
     QString cancel;    // empty: no cancel button
     QString alternate; // empty: no alternate button
+    int icon = 1;      // 0 note, 1 caution, 2 stop
 };
 
 // The offer for a newer entry; none for an Action that offers nothing.

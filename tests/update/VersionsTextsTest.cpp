@@ -92,6 +92,7 @@ TEST(TextsTest, OffersFollowTheEntrysAction)
         EXPECT_EQ(offer->action, c.button);
         EXPECT_EQ(offer->cancel, "Cancel");
         EXPECT_EQ(offer->alternate, c.alternate);
+        EXPECT_EQ(offer->icon, 0);
     }
     e.Action = 4;
     EXPECT_FALSE(OfferFor(e));
@@ -105,6 +106,9 @@ TEST(TextsTest, OffersFollowTheEntrysAction)
     EXPECT_EQ(ClosingMessage(2)->action, "OK");
     EXPECT_TRUE(ClosingMessage(2)->cancel.isEmpty() && ClosingMessage(2)->alternate.isEmpty());
     EXPECT_FALSE(ClosingMessage(3));
+    EXPECT_EQ(none->icon, 0);
+    EXPECT_EQ(ClosingMessage(1)->icon, 2);
+    EXPECT_EQ(DownloadError(102).icon, 1);
 }
 
 TEST(TextsTest, ProgressAndErrorTexts)
