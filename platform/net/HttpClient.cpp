@@ -16,6 +16,13 @@ QNetworkRequest requestFor(const QUrl& url)
     return request;
 }
 
+// Errors below 200 are the transfer's own (connection, time-out, proxy): the answer
+// may be cut off. From 200 on, an HTTP error answer arrived whole.
+bool isTransferError(int error)
+{
+    return error != QNetworkReply::NoError && error < 200;
+}
+
 int statusOf(QNetworkReply* reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -47,8 +54,8 @@ HttpResult HttpGet(const QUrl& url, int timeoutMs)
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     result.status = statusOf(reply);
-    result.answered = result.status != 0;
     result.body = reply->readAll();
+    result.answered = result.status != 0 && !isTransferError(reply->error());
     if (!result.answered) result.error = ErrorCode(reply->error());
     delete reply;
     return result;
@@ -110,9 +117,8 @@ void HttpDownload::onFinished()
     reply_ = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
-    // Errors below 200 are the transfer's own (connection, time-out, proxy); an HTTP
-    // error answer still arrived whole, and its body goes on to be checked like any other.
-    if (error != QNetworkReply::NoError && (status == 0 || error < 200)) {
+    // An HTTP error answer goes on to be checked like any other body.
+    if (status == 0 ? error != QNetworkReply::NoError : isTransferError(error)) {
         body_.clear();
         emit Failed(ErrorCode(error));
         return;

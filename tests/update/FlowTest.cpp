@@ -66,6 +66,13 @@ TEST_F(UpdateFlow, ACheckByHandSaysWhyNothingIsOffered)
         Check(true);
         EXPECT_TRUE(MessagesShown().isEmpty()) << c.what;
     }
+    // A list cut off mid-answer, even one that still parses, is not read.
+    server.Serve(ListPath, {200, sameVersion, sameVersion.size() - 1});
+    server.OnRequest = [&](const QString&) { QTimer::singleShot(50, &server, [&] { server.Drop(); }); };
+    dialogs->asked.clear();
+    Check(false);
+    EXPECT_EQ(MessagesShown(), QStringList{unreadable});
+    // No server at all.
     update::SetUpdateServer(QUrl("http://127.0.0.1:1"));
     dialogs->asked.clear();
     Check(false);
