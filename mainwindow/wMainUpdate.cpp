@@ -8,7 +8,7 @@ void wMain::AutoUpdate_CheckForUpdates(bool automatic)
     Guarded("wMain-AutoUpdate_CheckforUpdates", [&](int&) {
         if (AutoUpdate && AutoUpdate->IsRunning()) return; // one check at a time
         AutoUpdate = update::MakeChecker();
-        // Held here too, so the check outlives nothing it runs on.
+        // Held here as well: the checker must live until its check returns.
         const std::shared_ptr<cAutoUpdate> checker = AutoUpdate;
         checker->CheckVersion(UpdateNames, this, automatic);
     });

@@ -85,15 +85,15 @@ int32_t cAutoUpdate::DisplayMessage(const MessageText& text, QObject* parent)
 {
     int32_t result = 0;
     Guarded("cUpdate_DisplayMessage", [&](int&) {
-        platform::MessageDialogSpec spec;
-        spec.message = text.message;
-        spec.explanation = text.explanation;
-        spec.actionCaption = text.action;
-        spec.cancelCaption = text.cancel;
-        spec.alternateCaption = text.alternate;
-        spec.icon = text.icon;
-        spec.parent = parent;
-        const int answer = platform::Dialogs().messageDialog(spec);
+        platform::MessageDialogSpec dialog;
+        dialog.message = text.message;
+        dialog.explanation = text.explanation;
+        dialog.actionCaption = text.action;
+        dialog.cancelCaption = text.cancel;
+        dialog.alternateCaption = text.alternate;
+        dialog.icon = text.icon;
+        dialog.parent = parent;
+        const int answer = platform::Dialogs().messageDialog(dialog);
         result = (answer == 1 || answer == 2) ? answer : 0;
     });
     return result;
@@ -103,6 +103,8 @@ void cAutoUpdate::Download(int32_t index)
 {
     Guarded("cUpdate_Download", [&](int& spot) {
         const cUpdateInfo& e = ProgramList.at(size_t(index));
+        // Entries are checked as the list is read; this holds for any caller.
+        if (!IsPlainName(e.DownloadFileName) || !OnServer(QUrl(e.DownloadURL), UpdateServer())) return;
         const QString program = platform::Folders::ProgramFolder();
         const QString temp = QDir(program).filePath(QStringLiteral("temp"));
         const QFileInfo info(temp);
