@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,6 +10,19 @@
 namespace platform::net {
 
 namespace {
+bool& loopbackOnly()
+{
+    static bool on = false;
+    return on;
+}
+
+bool refused(const QUrl& url)
+{
+    if (!loopbackOnly()) return false;
+    const QString host = url.host();
+    return host != QLatin1String("localhost") && !QHostAddress(host).isLoopback();
+}
+
 QNetworkRequest requestFor(const QUrl& url)
 {
     QNetworkRequest request(url);
@@ -29,6 +43,8 @@ int statusOf(QNetworkReply* reply)
 }
 } // namespace
 
+void RestrictToLoopback(bool on) { loopbackOnly() = on; }
+
 int ErrorCode(int qtNetworkError)
 {
     switch (QNetworkReply::NetworkError(qtNetworkError)) {
@@ -44,6 +60,10 @@ int ErrorCode(int qtNetworkError)
 HttpResult HttpGet(const QUrl& url, int timeoutMs)
 {
     HttpResult result;
+    if (refused(url)) {
+        result.error = HttpError::HostNotFound;
+        return result;
+    }
     QNetworkAccessManager manager;
     QNetworkRequest request = requestFor(url);
     request.setTransferTimeout(timeoutMs);
@@ -70,6 +90,10 @@ void HttpDownload::Start(const QUrl& url, qint64 maxBytes)
     stop();
     body_.clear();
     maxBytes_ = maxBytes;
+    if (refused(url)) {
+        QTimer::singleShot(0, this, [this] { emit Failed(HttpError::HostNotFound); });
+        return;
+    }
     QNetworkReply* reply = manager_->get(requestFor(url));
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, &HttpDownload::onReadyRead);

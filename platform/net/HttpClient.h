@@ -61,6 +61,10 @@ private:
     qint64 maxBytes_ = 0;
 };
 
+// Test seam: while on, every address but the loopback interface fails at once as an
+// unknown host, so no test can reach the network by accident.
+void RestrictToLoopback(bool on);
+
 // The HttpError code for a Qt network error.
 int ErrorCode(int qtNetworkError);
 
