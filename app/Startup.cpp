@@ -9,7 +9,9 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/QtDialogs.h"
 
+#include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 namespace Startup {
 
@@ -37,8 +39,21 @@ void _Startup(App& app)
     app.Event_Open();
     Steps().append(QStringLiteral("_ApplicationAddMenuHandlers"));
     wMain::ShowAboutBox = [] { wSplash::ShowAbout(); };
+    App::OpenDocumentInWindow = [](wMain& w, const QString& path) { w.File_OpenExisting(path); };
     Steps().append(QStringLiteral("_MakeDefaultView"));
     wSplash::Instance();
+}
+
+QStringList DocumentArguments(const QStringList& arguments)
+{
+    QStringList paths;
+    for (const QString& a : arguments.mid(1)) {
+        if (a.isEmpty()) continue;
+        const QUrl url(a);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : a;
+        paths.append(QFileInfo(path).absoluteFilePath());
+    }
+    return paths;
 }
 
 int _Main(App& app, const QStringList& documents)

@@ -16,6 +16,9 @@ void InitModuleState();
 // After the framework and the application object exist: document types, the
 // application's Open, the (empty) application menu handlers, the default window.
 void _Startup(App& app);
+// The project files named on the command line (the program's own name left out),
+// as absolute paths; file URLs, as some file managers pass them, become paths.
+QStringList DocumentArguments(const QStringList& arguments);
 // Start-up, then the event loop until the program quits; answers the exit status.
 int _Main(App& app, const QStringList& documents);
 

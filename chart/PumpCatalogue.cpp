@@ -74,7 +74,7 @@ int32_t IntOf(const QString& key, const QString& xml)
 }
 float SingleOf(const QString& key, const QString& xml)
 {
-    return static_cast<float>(platform::Val(Globals::ParseKey(key, xml, 1)));
+    return platform::CSng(platform::Val(Globals::ParseKey(key, xml, 1)));
 }
 
 void ReadChartFields(const QString& xml, ChartDataType& c)
@@ -151,8 +151,8 @@ bool ReadCatalogue(const platform::XmlDocument& doc, std::vector<ChartDataType>&
                 const QString text = Globals::ParseKey(QStringLiteral("DataPoint"),
                                                        NodeXml(points[size_t(at.k)].node()), 1);
                 const QStringList fields = text.split(QLatin1Char(','));
-                const float flow = static_cast<float>(platform::Val(fields.value(0)));
-                const float head = static_cast<float>(platform::Val(fields.value(1)));
+                const float flow = platform::CSng(platform::Val(fields.value(0)));
+                const float head = platform::CSng(platform::Val(fields.value(1)));
                 p.Data.push_back({flow, head});
             }
         }

@@ -60,8 +60,19 @@ void ErrorReport_AddFile(const QString* path, const QString& name)
 
 void SetShowHandler(std::function<void()> handler) { showHandler() = std::move(handler); }
 
+namespace {
+int showing = 0;
+struct ShowingScope {
+    ShowingScope() { ++showing; }
+    ~ShowingScope() { --showing; }
+};
+} // namespace
+
+bool ErrorReport_Showing() { return showing > 0; }
+
 void ErrorReport_Show()
 {
+    const ShowingScope scope;
     if (showHandler()) {
         showHandler()();
         return;

@@ -26,6 +26,8 @@ void ErrorReport_AddFile(const QString* path, const QString& name);
 
 // Opens the error-report window (installed by the application shell); returns when it closes.
 void ErrorReport_Show();
+// True while a report is being shown: only then does closing the main window ask nothing.
+bool ErrorReport_Showing();
 // The window layer installs the real window here; until then the report goes to the dialogs service.
 void SetShowHandler(std::function<void()> handler);
 

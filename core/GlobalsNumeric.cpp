@@ -117,11 +117,11 @@ float StringDivision(const QString& s)
     Guarded("Global-StringDivision", [&](int&) {
         const qsizetype p = s.indexOf(QLatin1Char('/'));
         if (p < 0) {
-            result = static_cast<float>(platform::Val(s));
+            result = platform::CSng(platform::Val(s));
             return;
         }
-        const float a = static_cast<float>(platform::Val(s.left(p)));
-        const float b = static_cast<float>(platform::Val(s.mid(p + 1)));
+        const float a = platform::CSng(platform::Val(s.left(p)));
+        const float b = platform::CSng(platform::Val(s.mid(p + 1)));
         // A zero denominator follows IEEE 754: infinite, or NaN for 0/0.
         result = static_cast<float>(double(a) / double(b));
     });

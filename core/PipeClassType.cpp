@@ -80,7 +80,7 @@ void PipeClassType::Constructor()
             PipeType p = builtInClass(c, true);
             checkpoint = 4;
             for (QString& id : p.ID) {
-                const float inches = static_cast<float>(platform::Val(id));
+                const float inches = platform::CSng(platform::Val(id));
                 id = platform::StrF(Globals::UnitConvert(inches, 4, 1));
             }
             MetricPipeClasses.push_back(std::move(p));
@@ -192,7 +192,7 @@ float PipeClassType::PipeID(const QString& className, const QString& size, int32
                 if (!platform::TextEquals(pipe.Size.at(j), size)) continue;
                 if (j >= pipe.ID.size())
                     throw OutOfBoundsException(QStringLiteral("Pipe size %1 has no diameter.").arg(size));
-                const float value = static_cast<float>(platform::Val(pipe.ID.at(j)));
+                const float value = platform::CSng(platform::Val(pipe.ID.at(j)));
                 return metric ? Globals::UnitConvert(value, 1, 4) : value;
             }
         }

@@ -38,6 +38,7 @@ wMain::wMain()
     Close = [this] { Event_Close(); };
     CancelClose = [this] { return Event_CancelClose(false); };
     EnableMenuItems = [this] { Event_EnableMenuItems(); };
+    OpenRecentProject = [this](const QString& path) { File_OpenExisting(path); };
 }
 
 wMain::~wMain()
@@ -58,32 +59,10 @@ platform::MenuItem* wMain::MenuItemNamed(const QString& name) const
     return GetMenuBar() ? GetMenuBar()->Find(name) : nullptr;
 }
 
-void wMain::Event_Open()
-{
-    Guarded("Open", [&](int& checkpoint) {
-        LoadFlag = true;
-        checkpoint = 1;
-        LoadFlag = false;
-        File_LoadPumpData();
-        Chart_DrawMain();
-        Globals::OpenSaveFileName = Globals::UntitledName;
-        Globals::OpenSaveFilePath = Globals::UntitledName;
-        Globals::WeNeedToSaveFlag = false;
-        checkpoint = 2;
-        MB_Main().Name = QStringLiteral("MB_Main");
-    });
-}
-
 void wMain::Event_Close()
 {
     // Closing the main window in any way ends the program.
     QCoreApplication::exit(0);
-}
-
-bool wMain::Event_CancelClose(bool)
-{
-    if (ErrorReportingProperties::ErrorReport_Err) return false;
-    return false;
 }
 
 void wMain::Event_EnableMenuItems()
@@ -91,4 +70,6 @@ void wMain::Event_EnableMenuItems()
     const bool pumpShown = !CurveList.isEmpty();
     if (auto* item = FilePrintPumpCurve()) item->SetEnabled(pumpShown && HasMenuHandler(item->Name));
     if (auto* item = ExportPumpCurve()) item->SetEnabled(pumpShown && HasMenuHandler(item->Name));
+    // With no recent projects the submenu would open onto nothing.
+    if (auto* item = FileOpenRecent()) item->SetEnabled(item->Count() > 0);
 }

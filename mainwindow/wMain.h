@@ -462,10 +462,147 @@ public:
 
 
     // ==== Main window behaviour: warnings, validation, design-input handlers, results, loading, units, layout, help tags.
+    // Warning table and badges (wMainWarnings.cpp); rows, places and levels (wMainWarningRows.cpp).
+    void Warning_Clear();
+    void Warning_Show();
+    void cvAlert_Paint(int index, QPainter& g);
+    void Setup_WarningTable();
+    // Why a computed design is not charted when a pipe run has no inside diameter; listed
+    // after the warnings (empty when every run has one).
+    QString MissingPipeNote() const;
+    QString missingPipeNote_;
+    // Input validation, the gate of the calculation (wMainValidate.cpp).
+    void Check_Parameters();
+    // Results into the read-only fields and the Chart tab (wMainResults.cpp).
+    void Params_DisplayCalculations();
+    // A result as the fields show it: FormatDecimal of the value written as "#.0###".
+    static QString ResultText(float value, int places);
+    // The whole design into the controls, then validate and compute (wMainParamsLoad.cpp).
+    void Params_Load();
+    // "Duvaro Rozeze", then the project names when there are any.
+    void Params_ShowTitle();
+    void Params_LoadDosing();
+    void Params_LoadTank();
+    void Params_LoadPressurized();
+    void Params_LoadShared();
+    void Params_LoadPipe(platform::PopupMenu* classMenu, const QString& pipeClass, platform::PopupMenu* sizeMenu,
+                         const QString& size);
+    int32_t helpMetricFlag_ = -1; // unit system of the help tags and warning texts shown
+    // Unit labels, unit lists and pipe class menus (wMainUnits.cpp).
+    void Setup_USMetric();
+    void Setup_PopulatePipeMenus();
+    // Parameters tab layout per system type (wMainLocations.cpp).
+    void Setup_Locations();
+    void Setup_LocationsPressurized();
+    void Setup_LocationsNonPressurized();
+    // System type switch (wMainSystemType.cpp).
+    void Setup_Pressurized();
+    void rbPressurized_Action(int index);
+    // Help tags, then the warning table (wMainHelp.cpp).
+    void Setup_Help();
+    // Numeric design fields (wMainInputs.cpp).
+    bool efTransLenPreV_KeyDown(const QString& key);
+    void efTransLenPreV_TextChange();
+    void efTransLenPreV_LostFocus();
+    bool efTransLenPostV_KeyDown(const QString& key);
+    void efTransLenPostV_TextChange();
+    void efTransLenPostV_LostFocus();
+    bool efManifoldLift_KeyDown(const QString& key);
+    void efManifoldLift_TextChange();
+    void efManifoldLift_LostFocus();
+    bool efManifoldLength_KeyDown(const QString& key);
+    void efManifoldLength_TextChange();
+    void efManifoldLength_LostFocus();
+    bool efLateralsPerCell_KeyDown(const QString& key);
+    void efLateralsPerCell_TextChange();
+    void efLateralsPerCell_LostFocus();
+    bool efLateralLength_KeyDown(const QString& key);
+    void efLateralLength_TextChange();
+    void efLateralLength_LostFocus();
+    bool efDesignFlowRate_KeyDown(const QString& key);
+    void efDesignFlowRate_TextChange();
+    void efDesignFlowRate_LostFocus();
+    bool efAddon_KeyDown(const QString& key);
+    void efAddon_TextChange();
+    void efAddon_LostFocus();
+    bool efAddonLbl_KeyDown(const QString& key);
+    void efAddonLbl_TextChange();
+    // Shared steps of the design inputs: the key filter with its focus chain, storing a
+    // changed value (unsaved mark and validation), and the tidy-up when a box is left.
+    bool Input_KeyDown(const QString& key, const QString& extraKeys, bool point, platform::Control* next);
+    void Input_Store(float& field, double value);
+    void Input_Store(int32_t& field, double value);
+    void Input_Tidy(platform::EditField* box, float& field);
+    float& Input_LiftField();
+    bool inputTidying_ = false; // a tidy-up's own rewrite of a box is not an edit
+    // Pipe class and size, discharge, flow meter and valve menus (wMainPipeMenus.cpp).
+    void pmTransPCPreV_Change();
+    void pmTransPCPostV_Change();
+    void pmManifoldPC_Change();
+    void pmLateralPC_Change();
+    void pmTransSizePreV_Change();
+    void pmTransSizePostV_Change();
+    void pmManifoldSize_Change();
+    void pmLateralSize_Change();
+    void pmDischSize_Change();
+    void pmFlowmeter_Change();
+    void pmValveModel_Change();
+    void Menu_Store(platform::PopupMenu* menu, QString& field);
+    void Menu_ClassChange(platform::PopupMenu* classMenu, QString& classField, platform::PopupMenu* sizeMenu,
+                          QString& sizeField);
+    // The valve menu's own rows; a design may add one it does not list.
+    static const QStringList& ValveModels();
+    // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
+    bool cboOrificeSize_KeyDown(const QString& key);
+    void cboOrificeSize_TextChanged();
+    void cboOrificeSize_Change();
+    void cboOrificeSize_LostFocus();
+    bool cboOrificeSpacing_KeyDown(const QString& key);
+    void cboOrificeSpacing_TextChanged();
+    void cboOrificeSpacing_Change();
+    void cboOrificeSpacing_LostFocus();
+    bool cboResidualHead_KeyDown(const QString& key);
+    void cboResidualHead_TextChanged();
+    void cboResidualHead_Change();
+    void cboResidualHead_LostFocus();
+    void Combo_Tidy(platform::ComboBox* box, float& field);
+    void Orifice_Take(); // Change and LostFocus of the orifice box
 
 
 
     // ==== Opening sequence, preferences applied to a new design, Open/Save/Save As/New and the Start tab's project controls.
+    // The opening sequence is Event_Open (wMainOpen.cpp).
+    // Preferences to a new design (wMainPrefsLoad.cpp; the file itself in wMainProjectFile.cpp).
+    // Prefs_ReadFile answers whether the file may be written back: it was read, it was
+    // missing, or it was damaged and the reader kept it aside; never a file it could not read.
+    bool Prefs_ReadFile();
+    void Prefs_Load();
+    // File commands (wMainFileCommands.cpp). An empty path asks with the open dialog.
+    bool File_SaveCheck();
+    bool File_Save(bool saveAs);
+    void File_Open(const QString& path = QString());
+    // A project named by the recent list, the command line or the desktop: opened,
+    // or, when its file is gone, said so with the choice to browse for it.
+    void File_OpenExisting(const QString& path);
+    void File_New();
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _FileSave_Action();
+    bool _FileSaveAs_Action();
+    // The window title from the project names, naming the project's file once it has one.
+    void Window_SetTitle();
+    // The Start tab's project controls (wMainStartTab.cpp).
+    void efProjectName1_TextChange();
+    void efProjectName1_LostFocus();
+    void efProjectName2_TextChange();
+    void efProjectName2_LostFocus();
+    void pbNew_Action();
+    void pbOpen_Action();
+    void pbBrowse_Action();
+    void lbRecents_Change();
+    void lbRecents_DoubleClick();
+    bool lbRecents_KeyDown(const QString& key);
+    void Timer1_Action();
 
 
 

@@ -14,9 +14,7 @@
 
 namespace {
 
-// The window as the calculation sees it. The closing calls whose members do not
-// exist on the window yet keep the host's do-nothing defaults; each is added
-// here when its member arrives.
+// The window as the calculation sees it.
 class WindowCalcHost : public CalcHost {
 public:
     explicit WindowCalcHost(wMain& w) : w_(w) {}
@@ -29,8 +27,16 @@ public:
             w_.WarningList[static_cast<size_t>(row)][0] = level;
     }
     void SetChartingOK(bool ok) override { w_.ChartingOK = ok; }
+    void Warning_Show() override
+    {
+        w_.missingPipeNote_ = w_.MissingPipeNote();
+        w_.Warning_Show();
+    }
+    void Params_DisplayCalculations() override { w_.Params_DisplayCalculations(); }
     // The proposed pump becomes the whole list of shown pumps.
     void ShowProposedPump() override { w_.CurveList = w_.DK_DeterminePump(); }
+    // dosing: the chart list refresh (Chart_PumpCheckList) and the package summary
+    // (DK_DisplayInfo) are passed on here once the window has them.
 
 private:
     wMain& w_;
@@ -101,3 +107,29 @@ CurvePtType wMain::Chart_FindIntersection(const CurveRows& pump, const CurveRows
 }
 
 QString wMain::DK_DeterminePump() { return Dosing::DK_DeterminePump(); }
+
+QString wMain::MissingPipeNote() const
+{
+    if (!Globals::SysVal || !Hydraulics::MissingPipeDiameter(*Globals::SysVal, PressurizedFlag)) return {};
+    const SystemType& s = *Globals::SysVal;
+    struct Run {
+        const char* name;
+        float length;
+        float id;
+        const QString& pipeClass;
+        const QString& size;
+    };
+    const Run runs[] = {
+        {"transport line before the valve", s.TransLengthPreV, s.TransportPipeIDPreV, s.TransPCPreV, s.TransSizePreV},
+        {"transport line after the valve", s.TransLengthPostV, s.TransportPipeIDPostV, s.TransPCPostV, s.TransSizePostV},
+        {"manifold", PressurizedFlag ? s.ManifoldLength : 0.f, s.ManifoldPipeID, s.ManifoldPC, s.ManifoldSize},
+        {"laterals", PressurizedFlag ? s.LateralLength : 0.f, s.LateralPipeID, s.LateralPC, s.LateralSize},
+    };
+    QString note;
+    for (const Run& r : runs)
+        if (r.length != 0.f && !(r.id > 0.f))
+            note += QStringLiteral("The design cannot be charted: the pipe catalogue has no inside diameter for the "
+                                   "%1 (class \"%2\", size \"%3\").  Choose a class and size from the menus.\n\n")
+                        .arg(QString::fromLatin1(r.name), r.pipeClass, r.size);
+    return note;
+}

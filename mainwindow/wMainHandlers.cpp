@@ -40,11 +40,72 @@ void wMain::AttachHandlers()
 
 
     // ---- main window behaviour
+    onEach(this, cvAlert, &platform::Canvas::Paint, &wMain::cvAlert_Paint);
+    onEach(this, rbPressurized, &platform::RadioButton::Action, &wMain::rbPressurized_Action);
+    on(this, efTransLenPreV->KeyDown, &wMain::efTransLenPreV_KeyDown);
+    on(this, efTransLenPreV->TextChange, &wMain::efTransLenPreV_TextChange);
+    on(this, efTransLenPreV->LostFocus, &wMain::efTransLenPreV_LostFocus);
+    on(this, efTransLenPostV->KeyDown, &wMain::efTransLenPostV_KeyDown);
+    on(this, efTransLenPostV->TextChange, &wMain::efTransLenPostV_TextChange);
+    on(this, efTransLenPostV->LostFocus, &wMain::efTransLenPostV_LostFocus);
+    on(this, efManifoldLift->KeyDown, &wMain::efManifoldLift_KeyDown);
+    on(this, efManifoldLift->TextChange, &wMain::efManifoldLift_TextChange);
+    on(this, efManifoldLift->LostFocus, &wMain::efManifoldLift_LostFocus);
+    on(this, efManifoldLength->KeyDown, &wMain::efManifoldLength_KeyDown);
+    on(this, efManifoldLength->TextChange, &wMain::efManifoldLength_TextChange);
+    on(this, efManifoldLength->LostFocus, &wMain::efManifoldLength_LostFocus);
+    on(this, efLateralsPerCell->KeyDown, &wMain::efLateralsPerCell_KeyDown);
+    on(this, efLateralsPerCell->TextChange, &wMain::efLateralsPerCell_TextChange);
+    on(this, efLateralsPerCell->LostFocus, &wMain::efLateralsPerCell_LostFocus);
+    on(this, efLateralLength->KeyDown, &wMain::efLateralLength_KeyDown);
+    on(this, efLateralLength->TextChange, &wMain::efLateralLength_TextChange);
+    on(this, efLateralLength->LostFocus, &wMain::efLateralLength_LostFocus);
+    on(this, efDesignFlowRate->KeyDown, &wMain::efDesignFlowRate_KeyDown);
+    on(this, efDesignFlowRate->TextChange, &wMain::efDesignFlowRate_TextChange);
+    on(this, efDesignFlowRate->LostFocus, &wMain::efDesignFlowRate_LostFocus);
+    on(this, efAddon->KeyDown, &wMain::efAddon_KeyDown);
+    on(this, efAddon->TextChange, &wMain::efAddon_TextChange);
+    on(this, efAddon->LostFocus, &wMain::efAddon_LostFocus);
+    on(this, efAddonLbl->KeyDown, &wMain::efAddonLbl_KeyDown);
+    on(this, efAddonLbl->TextChange, &wMain::efAddonLbl_TextChange);
+    on(this, pmTransPCPreV->Change, &wMain::pmTransPCPreV_Change);
+    on(this, pmTransPCPostV->Change, &wMain::pmTransPCPostV_Change);
+    on(this, pmManifoldPC->Change, &wMain::pmManifoldPC_Change);
+    on(this, pmLateralPC->Change, &wMain::pmLateralPC_Change);
+    on(this, pmTransSizePreV->Change, &wMain::pmTransSizePreV_Change);
+    on(this, pmTransSizePostV->Change, &wMain::pmTransSizePostV_Change);
+    on(this, pmManifoldSize->Change, &wMain::pmManifoldSize_Change);
+    on(this, pmLateralSize->Change, &wMain::pmLateralSize_Change);
+    on(this, pmDischSize->Change, &wMain::pmDischSize_Change);
+    on(this, pmFlowmeter->Change, &wMain::pmFlowmeter_Change);
+    on(this, pmValveModel->Change, &wMain::pmValveModel_Change);
+    on(this, cboOrificeSize->KeyDown, &wMain::cboOrificeSize_KeyDown);
+    on(this, cboOrificeSize->TextChanged, &wMain::cboOrificeSize_TextChanged);
+    on(this, cboOrificeSize->Change, &wMain::cboOrificeSize_Change);
+    on(this, cboOrificeSize->LostFocus, &wMain::cboOrificeSize_LostFocus);
+    on(this, cboOrificeSpacing->KeyDown, &wMain::cboOrificeSpacing_KeyDown);
+    on(this, cboOrificeSpacing->TextChanged, &wMain::cboOrificeSpacing_TextChanged);
+    on(this, cboOrificeSpacing->Change, &wMain::cboOrificeSpacing_Change);
+    on(this, cboOrificeSpacing->LostFocus, &wMain::cboOrificeSpacing_LostFocus);
+    on(this, cboResidualHead->KeyDown, &wMain::cboResidualHead_KeyDown);
+    on(this, cboResidualHead->TextChanged, &wMain::cboResidualHead_TextChanged);
+    on(this, cboResidualHead->Change, &wMain::cboResidualHead_Change);
+    on(this, cboResidualHead->LostFocus, &wMain::cboResidualHead_LostFocus);
 
 
 
     // ---- project controls
-
+    on(this, efProjectName1->TextChange, &wMain::efProjectName1_TextChange);
+    on(this, efProjectName1->LostFocus, &wMain::efProjectName1_LostFocus);
+    on(this, efProjectName2->TextChange, &wMain::efProjectName2_TextChange);
+    on(this, efProjectName2->LostFocus, &wMain::efProjectName2_LostFocus);
+    on(this, pbNew->Action, &wMain::pbNew_Action);
+    on(this, pbOpen->Action, &wMain::pbOpen_Action);
+    on(this, pbBrowse->Action, &wMain::pbBrowse_Action);
+    on(this, lbRecents->Change, &wMain::lbRecents_Change);
+    on(this, lbRecents->DoubleClick, &wMain::lbRecents_DoubleClick);
+    on(this, lbRecents->KeyDown, &wMain::lbRecents_KeyDown);
+    on(this, Timer1->Action, &wMain::Timer1_Action);
 
 
     // ---- dosing package and chart list

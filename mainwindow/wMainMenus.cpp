@@ -13,7 +13,10 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- file commands
-
+    {"FileNew", &wMain::_FileNew_Action},
+    {"FileOpen", &wMain::_FileOpen_Action},
+    {"FileSave", &wMain::_FileSave_Action},
+    {"FileSaveAs", &wMain::_FileSaveAs_Action},
 
 
     // ---- printing

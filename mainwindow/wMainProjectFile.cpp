@@ -31,10 +31,23 @@ bool wMain::File_Read(const QString& path)
     return true;
 }
 
-void wMain::Prefs_WriteFile()
+namespace {
+prefs::PrefsWriteOptions writeOptions()
 {
     prefs::PrefsWriteOptions options;
     options.Version = QCoreApplication::applicationVersion();
     options.ProgramFolder = platform::Folders::ProgramFolder();
-    prefs::Prefs_WriteFile(Globals::PrefValues, options, this);
+    return options;
+}
+} // namespace
+
+void wMain::Prefs_WriteFile() { prefs::Prefs_WriteFile(Globals::PrefValues, writeOptions(), this); }
+
+bool wMain::Prefs_ReadFile()
+{
+    const prefs::PrefsReadStatus status = prefs::Prefs_ReadFile(Globals::PrefValues, writeOptions(), this);
+    Prefs_Load();
+    // A damaged file was replaced by the reader once it was kept aside; one that
+    // could not be read at all is the user's and stays as it is.
+    return status == prefs::PrefsReadStatus::Read || status == prefs::PrefsReadStatus::Missing;
 }

@@ -54,6 +54,8 @@ void wMain::Recents_Show()
             lbRecents->AddRow(QStringList{row.File, row.ProjectName});
             lbRecents->SetRowTag(lbRecents->LastIndex(), row.Tag);
         }
+        // Refilled rows are unselected, and the Open button opens the selected one.
+        if (pbOpen) pbOpen->SetEnabled(lbRecents->ListIndex() >= 0);
     }
     platform::MenuItem* submenu = FileOpenRecent();
     if (!submenu) return;

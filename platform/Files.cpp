@@ -7,6 +7,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -63,6 +67,27 @@ bool ReadFile(const QString& path, QByteArray& contents, QString* error)
     return true;
 }
 
+namespace {
+QString systemText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Writes all of contents to fd; 0 when done, else the system's error number.
+int writeAll(int fd, const QByteArray& contents)
+{
+    const char* p = contents.constData();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+} // namespace
+
 bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* error)
 {
     QSaveFile f(path);
@@ -70,13 +95,20 @@ bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* e
         if (error) *error = f.errorString();
         return false;
     }
-    if (f.write(contents) != contents.size()) {
-        if (error) *error = f.errorString();
+    // Written past QSaveFile's buffer: it keeps no cause of a failed write, and a
+    // full disk would be told as "Unknown error".
+    if (const int code = writeAll(f.handle(), contents)) {
         f.cancelWriting();
+        if (error) *error = systemText(code);
         return false;
     }
+    errno = 0;
     if (!f.commit()) {
-        if (error) *error = f.errorString();
+        const int code = errno;
+        if (error) {
+            *error = f.errorString();
+            if (code != 0 && (error->isEmpty() || *error == QFile().errorString())) *error = systemText(code);
+        }
         return false;
     }
     return true;

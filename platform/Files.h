@@ -25,7 +25,8 @@ struct Folders {
 bool ReadFile(const QString& path, QByteArray& contents, QString* error = nullptr);
 
 // Writes a whole file through a temporary file and a rename. On failure the old
-// file is untouched, false is answered and error says why.
+// file is untouched, false is answered and error gives the cause in the system's
+// words ("No space left on device", "File too large", "Permission denied").
 bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* error = nullptr);
 
 bool FileExists(const QString& path);

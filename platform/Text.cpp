@@ -7,6 +7,41 @@
 
 namespace platform {
 
+namespace {
+const char* skipDigits(const char* p, const char* end)
+{
+    while (p < end && *p >= '0' && *p <= '9') ++p;
+    return p;
+}
+
+// Whether a number too far out for a double lies beyond the largest one rather
+// than below the smallest: the power of ten of its first significant digit decides.
+bool beyondLargest(const char* digits, const char* digitsEnd, const char* exponent, const char* end)
+{
+    long long power = 0;
+    const char* p = digits;
+    while (p < digitsEnd && *p == '0') ++p;
+    const char* intEnd = skipDigits(p, digitsEnd);
+    if (intEnd > p) {
+        power = intEnd - p - 1;
+    } else {
+        if (p < digitsEnd && *p == '.') ++p;
+        const char* first = p;
+        while (p < digitsEnd && *p == '0') ++p;
+        power = -(p - first) - 1;
+    }
+    if (exponent < end) {
+        const bool negative = *exponent == '-';
+        if (*exponent == '+' || *exponent == '-') ++exponent;
+        long long e = 0;
+        // Past a billion the answer no longer changes; stop before the count overflows.
+        for (; exponent < end && e < 1000000000LL; ++exponent) e = e * 10 + (*exponent - '0');
+        power += negative ? -e : e;
+    }
+    return power > 0;
+}
+} // namespace
+
 double Val(const QString& text)
 {
     const QByteArray bytes = text.trimmed().toLatin1();
@@ -16,28 +51,40 @@ double Val(const QString& text)
     const char* q = p;
     if (q < end && (*q == '+' || *q == '-')) ++q;
     const char* digitsStart = q;
-    while (q < end && *q >= '0' && *q <= '9') ++q;
-    if (q < end && *q == '.') {
-        ++q;
-        while (q < end && *q >= '0' && *q <= '9') ++q;
-    }
+    q = skipDigits(q, end);
+    if (q < end && *q == '.') q = skipDigits(q + 1, end);
     if (q == digitsStart || (q == digitsStart + 1 && *digitsStart == '.')) return 0.0;
+    const char* digitsEnd = q;
+    const char* exponent = q;
     if (q < end && (*q == 'e' || *q == 'E')) {
         const char* e = q + 1;
         if (e < end && (*e == '+' || *e == '-')) ++e;
         if (e < end && *e >= '0' && *e <= '9') {
-            while (e < end && *e >= '0' && *e <= '9') ++e;
-            q = e;
+            exponent = q + 1;
+            q = skipDigits(e, end);
         }
     }
     const char* start = (*p == '+') ? p + 1 : p;
     double value = 0.0;
-    auto res = std::from_chars(start, q, value);
+    const auto res = std::from_chars(start, q, value);
     if (res.ec == std::errc::result_out_of_range) {
-        return (*p == '-') ? -std::numeric_limits<double>::infinity()
-                           : std::numeric_limits<double>::infinity();
+        // No text ever reads as an infinity: beyond the range is the largest number, below it 0.
+        if (!beyondLargest(digitsStart, digitsEnd, exponent, q)) return 0.0;
+        const double largest = std::numeric_limits<double>::max();
+        return (*p == '-') ? -largest : largest;
     }
-    return res.ec == std::errc() ? value : 0.0;
+    if (res.ec != std::errc() || value == 0.0) return 0.0; // no "-0"
+    return value;
+}
+
+float CSng(double value)
+{
+    if (std::isnan(value)) return 0.0f;
+    const double largest = std::numeric_limits<float>::max();
+    if (value > largest) return std::numeric_limits<float>::max();
+    if (value < -largest) return -std::numeric_limits<float>::max();
+    const float single = static_cast<float>(value);
+    return single == 0.0f ? 0.0f : single;
 }
 
 int32_t CInt(double value)

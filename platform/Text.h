@@ -9,12 +9,17 @@ namespace platform {
 
 // Value of the leading decimal number of a text ("12.5 ft" -> 12.5, "1/8" -> 1,
 // "abc" -> 0, "" -> 0). Accepts an optional sign, digits, one point and an
-// exponent. Never looks at the locale.
+// exponent. Never looks at the locale and never answers a non-finite number:
+// one beyond the double range gives the largest double of its sign, one too
+// small for a double gives 0.
 double Val(const QString& text);
 
 // Stores a computed value into an Integer: fraction dropped toward zero,
 // saturated at the Integer range, NaN gives 0.
 int32_t CInt(double value);
+// Stores a value into a Single the same way: beyond the Single range (infinities
+// too) gives the largest Single of its sign, too small for a Single gives 0, NaN gives 0.
+float CSng(double value);
 
 // Shortest text that reads back to the same double, fixed notation ("0.1", "150",
 // "-2.5"); NaN and infinities are written "NaN", "INF", "-INF".

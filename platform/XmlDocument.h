@@ -28,6 +28,11 @@ private:
     QByteArray source_; // kept for error positions
 };
 
+// Makes every CDATA section below node the plain text it holds. Readers that
+// look for values in a node's XML text then see markup inside a section as text,
+// never as elements. Both parsers of the program call it.
+void CDataAsText(pugi::xml_node node);
+
 // Text of a node as a QString (UTF-8).
 inline QString NodeText(pugi::xml_node n) { return QString::fromUtf8(n.text().get()); }
 inline QString ChildText(pugi::xml_node n, const char* name) { return NodeText(n.child(name)); }

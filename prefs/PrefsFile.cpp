@@ -250,9 +250,10 @@ PrefsReadResult ReadPrefsFile(const QString& path, PrefPair& prefs)
     PrefsReadResult result;
     try {
         if (!platform::FileExists(path)) return result;
-        result.status = PrefsReadStatus::Damaged;
+        result.status = PrefsReadStatus::Unreadable;
         QByteArray bytes;
         if (!platform::ReadFile(path, bytes, &result.error)) return result;
+        result.status = PrefsReadStatus::Damaged;
         platform::XmlDocument doc;
         if (!ParseXml(bytes, doc, &result.error)) return result;
         if (QString::fromUtf8(doc.Root().name()) != kRoot) {
@@ -321,6 +322,10 @@ PrefsReadStatus Prefs_ReadFile(PrefPair& prefs, const PrefsWriteOptions& options
         Globals::Setup_PrefDefaults(prefs, -1, -1);
         // The user's file is kept aside; only then may a new one take its name.
         if (!KeepDamagedCopy(path).isEmpty()) Prefs_WriteFile(prefs, options, parent);
+        break;
+    case PrefsReadStatus::Unreadable:
+        ShowFileMessage(PrefsReadMessage, PrefsUnreadableExplanation.arg(r.error), 0, parent);
+        Globals::Setup_PrefDefaults(prefs, -1, -1);
         break;
     case PrefsReadStatus::Failed:
         ShowFileMessage(PrefsReadMessage, QString(), 0, parent);

@@ -50,15 +50,15 @@ TankReadResult ReadTankFile(const QString& path, std::vector<TankType>& tanks)
     for (const pugi::xpath_node& n : doc.Select("/TankDataFile/Tanks/Tank")) {
         const QString xml = NodeXml(n.node());
         TankType t;
-        t.Name = QString::fromUtf8(n.node().attribute("name").value());
+        t.Name = XmlChars(QString::fromUtf8(n.node().attribute("name").value()));
         t.Manufacturer = Value("Manufacturer", xml);
         t.Type = Value("Type", xml);
         t.Size = platform::CInt(platform::Val(Value("Size", xml)));
-        t.Height = float(platform::Val(Value("Height", xml)));
-        t.InnerHeight = float(platform::Val(Value("InnerHeight", xml)));
-        t.InvertHeight = float(platform::Val(Value("InvertHeight", xml)));
-        t.GalsPerInch = float(platform::Val(Value("GalsPerInch", xml)));
-        t.LidThickness = float(platform::Val(Value("LidThickness", xml)));
+        t.Height = platform::CSng(platform::Val(Value("Height", xml)));
+        t.InnerHeight = platform::CSng(platform::Val(Value("InnerHeight", xml)));
+        t.InvertHeight = platform::CSng(platform::Val(Value("InvertHeight", xml)));
+        t.GalsPerInch = platform::CSng(platform::Val(Value("GalsPerInch", xml)));
+        t.LidThickness = platform::CSng(platform::Val(Value("LidThickness", xml)));
         t.Compartment = Value("Compartment", xml);
         read.push_back(std::move(t));
     }

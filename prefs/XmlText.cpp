@@ -9,12 +9,25 @@
 namespace prefs {
 
 namespace {
+// Characters XML 1.0 cannot hold at all, not even as references: control
+// characters other than tab, line feed and carriage return, U+FFFE and U+FFFF.
+bool notXml(char16_t u) { return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u >= 0xFFFE; }
+
 QString escapeWith(const QString& value, bool attribute)
 {
     QString out;
     out.reserve(value.size());
-    for (const QChar c : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
         const char16_t u = c.unicode();
+        if (c.isSurrogate()) {
+            // Only a whole pair is a character; half of one cannot be written.
+            if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+                out += c;
+                out += value[++i];
+            }
+            continue;
+        }
         switch (u) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
@@ -24,11 +37,11 @@ QString escapeWith(const QString& value, bool attribute)
             else out += c;
             break;
         default:
-            // Line ends and control characters would be changed by the parser.
-            if (u < 0x20 && (attribute || (u != '\t' && u != '\n')))
-                out += QStringLiteral("&#%1;").arg(int(u));
-            else
-                out += c;
+            if (notXml(u)) break;
+            // The parser would turn a bare carriage return (or, in an attribute, any
+            // line end or tab) into something else.
+            if (u == '\r' || (attribute && u < 0x20)) out += QStringLiteral("&#%1;").arg(int(u));
+            else out += c;
         }
     }
     return out;
@@ -46,6 +59,8 @@ bool decodeReference(const QString& ref, QString& out)
     uint code = (ref[1] == QLatin1Char('x') || ref[1] == QLatin1Char('X')) ? ref.mid(2).toUInt(&ok, 16)
                                                                            : ref.mid(1).toUInt(&ok, 10);
     if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    // A reference to a character XML cannot hold is taken, and the character left out.
+    if (code < 0x10000 && notXml(char16_t(code))) return true;
     const char32_t cp = code;
     out += QString::fromUcs4(&cp, 1);
     return true;
@@ -62,9 +77,18 @@ constexpr unsigned kPrintFlags = pugi::format_raw | pugi::format_no_empty_elemen
 QString Escape(const QString& value) { return escapeWith(value, false); }
 QString EscapeAttribute(const QString& value) { return escapeWith(value, true); }
 
+QString XmlChars(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!notXml(c.unicode())) out += c;
+    }
+    return out;
+}
+
 QString Decode(const QString& text)
 {
-    if (!text.contains(QLatin1Char('&'))) return text;
     QString out;
     out.reserve(text.size());
     qsizetype i = 0;
@@ -78,7 +102,7 @@ QString Decode(const QString& text)
                 continue;
             }
         }
-        out += c;
+        if (!notXml(c.unicode())) out += c;
         ++i;
     }
     return out;
@@ -104,7 +128,10 @@ bool ParseXml(const QByteArray& bytes, platform::XmlDocument& doc, QString* erro
     const unsigned flags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
     pugi::xml_parse_result r = doc.Doc().load_buffer(bytes.constData(), size_t(bytes.size()), flags,
                                                      pugi::encoding_utf8);
-    if (r) return true;
+    if (r) {
+        platform::CDataAsText(doc.Doc());
+        return true;
+    }
     if (error) {
         int line = 1, col = 1;
         for (qsizetype i = 0; i < r.offset && i < bytes.size(); ++i) {

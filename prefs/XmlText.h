@@ -13,14 +13,20 @@ class XmlDocument;
 
 namespace prefs {
 
-// Element text: "&", "<", ">" and control characters other than tab and line feed
-// become character references, so any typed value stays one value.
+// Element text: "&", "<", ">" and carriage returns become references, so any typed
+// value stays one value; characters XML 1.0 cannot hold (other control characters,
+// U+FFFE, U+FFFF, half a surrogate pair) are left out, so the file stays well-formed.
 QString Escape(const QString& value);
 // Attribute text: as Escape, plus the double quote, tab and line feed.
 QString EscapeAttribute(const QString& value);
 // Undoes the references of Escape and the other standard ones. Unknown or broken
-// references are left as written.
+// references are left as written. Characters Escape leaves out are left out here
+// too, so whatever is read is written back the same.
 QString Decode(const QString& text);
+
+// The text without the characters Escape leaves out: for values the parser has
+// already decoded, such as attributes.
+QString XmlChars(const QString& text);
 
 // A file's lines, each ended with "\n", encoded as UTF-8 at the end.
 class XmlLines {

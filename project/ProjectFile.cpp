@@ -28,7 +28,7 @@ class Reader {
 public:
     explicit Reader(const QString& text) : text_(text) {}
     QString Text(const char* key) const { return prefs::Value(key, text_); }
-    float Single(const char* key) const { return float(platform::Val(Text(key))); }
+    float Single(const char* key) const { return platform::CSng(platform::Val(Text(key))); }
     int32_t Whole(const char* key) const { return platform::CInt(platform::Val(Text(key))); }
     // An option or index outside its range would fail wherever it is used: 0 instead.
     int32_t Flag(const char* key, int32_t highest) const
@@ -152,7 +152,7 @@ void File_LoadPipeID(std::vector<PipeType>& list, const QString& className, cons
         QString id = insideDiameter;
         const double inches = platform::Val(insideDiameter);
         // The file holds inches; a metric class holds millimetres. Markers (-1, 0) stay as written.
-        if (metricFlag != 0 && std::isfinite(inches) && inches > 0) id = platform::StrF(float(inches * 25.4));
+        if (metricFlag != 0 && std::isfinite(inches) && inches > 0) id = platform::StrF(platform::CSng(inches * 25.4));
         entry->Size.push_back(size);
         entry->ID.push_back(id);
     });
@@ -266,7 +266,7 @@ bool File_Read(const QString& path, ProjectState& window, QObject* parent)
     try {
         if (!Globals::SysVal) Globals::SysVal = std::make_shared<SystemType>();
         float preferenceCoeff = DefaultCoeff;
-        if (Globals::PrefValues[0]) preferenceCoeff = float(platform::Val(Globals::PrefValues[0]->PipeCoeff_CurrentValue));
+        if (Globals::PrefValues[0]) preferenceCoeff = platform::CSng(platform::Val(Globals::PrefValues[0]->PipeCoeff_CurrentValue));
         ProjectRead r = ReadProjectFile(path, *Globals::SysVal, Globals::PipeData.get(), preferenceCoeff);
         switch (r.Status) {
         case ProjectReadStatus::NoFile:

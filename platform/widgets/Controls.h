@@ -86,17 +86,17 @@ private:
 };
 
 // Rows by index; ListIndex -1 is no selection. Removing or adding rows raises nothing.
-class PopupMenu : public Control, public PopupRows {
+class PopupMenu : public Control, public EditablePopupRows {
     Q_OBJECT
 public:
     explicit PopupMenu(Window* w);
     int ListCount() const override;
     QString List(int row) const override;
     void AddRow(const QString& text);
-    void AddRows(const QStringList& rows);
+    void AddRows(const QStringList& rows) override;
     void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
-    void DeleteAllRows();
+    void DeleteAllRows() override;
     int ListIndex() const;
     virtual void SetListIndex(int row);
     virtual QString Text() const; // the selected row's text, empty when none

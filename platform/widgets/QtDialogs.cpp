@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -23,6 +24,15 @@ QMessageBox::Icon iconOf(int code)
     case 2: return QMessageBox::Critical;
     case 3: return QMessageBox::Question;
     default: return QMessageBox::Information;
+    }
+}
+
+// Messages carry names the user chose (files, projects): never read them as markup or links.
+void plainInformativeText(QMessageBox& box)
+{
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
     }
 }
 
@@ -50,6 +60,7 @@ int QtDialogs::messageDialog(const MessageDialogSpec& spec)
     box.setWindowTitle(QApplication::applicationName());
     box.setText(spec.message);
     box.setInformativeText(spec.explanation);
+    plainInformativeText(box);
     QPushButton* action = box.addButton(spec.actionCaption.isEmpty() ? QStringLiteral("OK") : spec.actionCaption,
                                         QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;

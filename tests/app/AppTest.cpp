@@ -28,12 +28,15 @@ protected:
         ErrorReportingProperties::ResetForTests();
         ErrorReportingProperties::SetShowHandler([this] { ++reports; });
         platform::Folders::SetProgramFolder(dir.path());
+        // The main window's opening reads and writes the preferences: never the user's own.
+        platform::Folders::SetPreferencesFolder(prefsDir.path());
     }
     void TearDown() override
     {
         ErrorReportingProperties::SetShowHandler(nullptr);
         ErrorReportingProperties::ResetForTests();
         platform::Folders::SetProgramFolder(QString());
+        platform::Folders::SetPreferencesFolder(QString());
         platform::SetDialogService(nullptr);
     }
     void writePumpData(const QByteArray& text)
@@ -44,6 +47,7 @@ protected:
     }
     int reports = 0;
     QTemporaryDir dir;
+    QTemporaryDir prefsDir;
 };
 
 class Thrower : public QObject {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 
 using namespace charttest;
 
@@ -109,6 +110,46 @@ TEST_F(PumpCatalogueTest, FieldsNamesAndPointsAsWritten)
     EXPECT_TRUE(c.Curve[1].Data.empty());
     EXPECT_EQ(c.Curve[1].CapXloc, 0.f) << "a missing number reads 0";
     EXPECT_TRUE(Globals::PumpData[1].Curve.empty());
+}
+
+// Numbers no field can hold come in finite; a CDATA section is the text it holds.
+TEST_F(PumpCatalogueTest, ExtremeNumbersAndCDataSections)
+{
+    const QByteArray many(5000, '8');
+    const QByteArray file =
+        "<PumpDataFile><Charts><Chart name=\"C\"><Name><![CDATA[C]]></Name>"
+        "<Xaxis>1e309</Xaxis><Yaxis>-1e40</Yaxis><Xmajor>1e-400</Xmajor><CurveLimitLow>-1e-400</CurveLimitLow>"
+        "<CurveLimitHigh>" + many + "</CurveLimitHigh><NumCurves>1</NumCurves>"
+        "<Curve name=\"A &lt;1&gt;\"><Name><![CDATA[A <1>]]></Name><TagX>1e40</TagX><TagY>-1e309</TagY>"
+        "<NumPoints>2</NumPoints><Description><![CDATA[<Name>B</Name> & more]]></Description>"
+        "<Data><DataPoint>1e-400,1e309</DataPoint><DataPoint><![CDATA[5,7]]></DataPoint></Data>"
+        "</Curve></Chart></Charts></PumpDataFile>";
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("PumpData.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    platform::ScopedScriptedDialogs dialogs;
+    chart::LoadPumpDataFile(path);
+    EXPECT_TRUE(dialogs->asked.empty());
+    ASSERT_EQ(Globals::PumpData.size(), 1u);
+    const ChartDataType& c = Globals::PumpData[0];
+    const float big = std::numeric_limits<float>::max();
+    EXPECT_EQ(c.Menu, QStringLiteral("C"));
+    EXPECT_EQ(c.Xsize, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(c.Ysize, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(c.MajorXinc, 0);
+    EXPECT_EQ(c.CurveLimitLow, 0.f);
+    EXPECT_EQ(c.CurveLimitHigh, big);
+    ASSERT_EQ(c.Curve.size(), 1u);
+    const PumpDataType& p = c.Curve[0];
+    EXPECT_EQ(p.Caption, QStringLiteral("A <1>"));
+    EXPECT_EQ(p.CapXloc, big);
+    EXPECT_EQ(p.CapYloc, -big);
+    EXPECT_EQ(p.Description, QStringLiteral("<Name>B</Name> & more"));
+    const CurveRows expected{{0, big}, {5, 7}};
+    EXPECT_EQ(p.Data, expected);
 }
 
 TEST_F(PumpCatalogueTest, FileWithoutChartsLoadsQuietly)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -88,6 +89,10 @@ TEST(StringDivision, NumbersAndFractions)
     EXPECT_EQ(Globals::StringDivision("/8"), 0.0f);
     EXPECT_TRUE(std::isinf(Globals::StringDivision("1/0")));
     EXPECT_TRUE(std::isnan(Globals::StringDivision("0/0")));
+    // Each side reads as a number a Single holds.
+    EXPECT_EQ(Globals::StringDivision("1e-400/8"), 0.0f);
+    EXPECT_EQ(Globals::StringDivision("1e309/1"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Globals::StringDivision("1e40"), std::numeric_limits<float>::max());
 }
 
 TEST(HalfSteps, RoundCeilFloor)

@@ -5,6 +5,7 @@
 #include "platform/PopupRows.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -119,6 +120,20 @@ TEST(PipeClassType, UserClassesReplaceOnlyTheirUnitSystem)
     pipes.LoadUserClasses({}, 1);
     EXPECT_EQ(pipes.MetricPipeNames.size(), 6);
     EXPECT_EQ(pipes.MetricPipeClasses.size(), 6u);
+}
+
+TEST(PipeClassType, DiametersBeyondTheRangeOfASingleAreFinite)
+{
+    PipeClassType pipes;
+    const QString digits(400, QLatin1Char('9'));
+    pipes.LoadUserClasses({userClass("X", {"tiny", "huge", "long", "-huge"}, {"1e-400", "1e309", digits, "-1e40"})}, 0);
+    pipes.LoadUserClasses({userClass("Xm", {"huge"}, {"1e40"})}, 1);
+    const float big = std::numeric_limits<float>::max();
+    EXPECT_EQ(pipes.PipeID("X", "tiny", 0), -1.0f); // reads as 0, so the size is left out
+    EXPECT_EQ(pipes.PipeID("X", "huge", 0), big);
+    EXPECT_EQ(pipes.PipeID("X", "long", 0), big);
+    EXPECT_EQ(pipes.PipeID("X", "-huge", 0), -big);
+    EXPECT_TRUE(std::isfinite(pipes.PipeID("Xm", "huge", 1)));
 }
 
 TEST(PipeClassType, UserClassNamedLikeABuiltInOne)

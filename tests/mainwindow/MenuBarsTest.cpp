@@ -1,10 +1,14 @@
 // The three menu bars: their items in order, captions, shortcuts and lookups by name.
+#include "core/Globals.h"
 #include "mainwindow/MenuBars.h"
 #include "mainwindow/wMain.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -136,6 +140,12 @@ TEST(MenuBarsTest, ShortcutsRunOnlyWhatTheMenuWouldOffer)
 
 TEST(MenuBarsTest, KeyboardShortcutRunsTheWindowsCommand)
 {
+    // Opening the window reads and writes the preferences: here, temporary ones.
+    QTemporaryDir folder;
+    platform::Folders::SetPreferencesFolder(folder.path());
+    platform::Folders::SetProgramFolder(folder.path());
+    platform::ScopedScriptedDialogs dialogs;
+    Globals::SysVal = std::make_shared<SystemType>();
     wMain w;
     int news = 0;
     w.AddMenuHandler("FileNew", [&] {
@@ -149,4 +159,7 @@ TEST(MenuBarsTest, KeyboardShortcutRunsTheWindowsCommand)
     EXPECT_TRUE(w.FileNew()->Enabled());
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(news, 1);
+    platform::Folders::SetPreferencesFolder(QString());
+    platform::Folders::SetProgramFolder(QString());
+    Globals::ResetForTests();
 }

@@ -15,6 +15,42 @@ TEST(Text, ValReadsTheLeadingNumberWhateverTheLocale)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(Text, ValNeverAnswersANonFiniteNumber)
+{
+    const double big = std::numeric_limits<double>::max();
+    const QString manyDigits(5000, QLatin1Char('9'));
+    const QString manyZeros = QStringLiteral("0.") + QString(5000, QLatin1Char('0')) + QStringLiteral("1");
+    struct Case { QString text; double value; } cases[] = {
+        {"1e-400", 0}, {"-1e-400", 0}, {"0.1e-330", 0}, {"1e-310", 1e-310}, {manyZeros, 0},
+        {"1e309", big}, {"-1e309", -big}, {"+1E+400", big}, {"1e99999999999999999999", big},
+        {"1e-99999999999999999999", 0}, {manyDigits, big}, {"-" + manyDigits, -big},
+        {manyDigits + "e-5000", 1}, {"0." + manyDigits + "e-400", 0},
+        {"00000000000000000000000.5e309", big}, {"1.5e308", 1.5e308}, {"1e309 ft", big},
+        {"-0", 0}, {"1e40", 1e40},
+    };
+    for (const auto& c : cases) {
+        const double v = Val(c.text);
+        EXPECT_TRUE(std::isfinite(v)) << c.text.left(40).toStdString();
+        EXPECT_DOUBLE_EQ(v, c.value) << c.text.left(40).toStdString();
+        EXPECT_FALSE(std::signbit(v) && v == 0) << c.text.left(40).toStdString();
+    }
+}
+
+TEST(Text, CSngSaturatesAtTheSingleRange)
+{
+    const float big = std::numeric_limits<float>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double value; float single; } cases[] = {
+        {1e40, big}, {-1e40, -big}, {inf, big}, {-inf, -big}, {std::nan(""), 0},
+        {1e-50, 0}, {-1e-50, 0}, {12.5, 12.5f}, {double(big), big}, {3.4028235e38, big},
+    };
+    for (const auto& c : cases) {
+        const float f = CSng(c.value);
+        EXPECT_EQ(f, c.single) << c.value;
+        EXPECT_FALSE(std::signbit(f) && f == 0) << c.value;
+    }
+}
+
 TEST(Text, CIntSaturatesAndMapsNaNToZero)
 {
     EXPECT_EQ(CInt(2.9), 2);

@@ -4,9 +4,6 @@
 #include "prefs/PrefsIdentity.h"
 #include "support/TestSupport.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace prefstest;
 using prefs::PrefsReadStatus;
 
@@ -173,6 +170,7 @@ TEST_F(PrefsFile, EveryFieldRoundTripsWithMarkupCharacters)
     const PrefPair written = Awkward();
     const QString path = prefs::PrefsFilePath();
     ASSERT_TRUE(prefs::WritePrefsFile(path, written, Options(), nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(path)), "");
     PrefPair read = NewPair();
     const auto r = prefs::ReadPrefsFile(path, read);
     ASSERT_EQ(r.status, PrefsReadStatus::Read) << r.error.toStdString();
@@ -180,6 +178,23 @@ TEST_F(PrefsFile, EveryFieldRoundTripsWithMarkupCharacters)
     // A value that looks like an element stays a value.
     EXPECT_EQ(read[0]->DKQTM, written[0]->DKQTM);
     EXPECT_NE(read[0]->DKQTM, "X");
+}
+
+TEST_F(PrefsFile, CharactersXmlCannotHoldAreLeftOutAndTheFileStaysStrictXml)
+{
+    PrefPair written = Awkward();
+    for (const auto& [name, f] : TextFields()) (*written[1]).*f = QString("a\x01" "b\x1f") + QChar(0xFFFF) + "c";
+    written[0]->PipeType[0].Name = QString("SDR\x08 21");
+    written[0]->PipeType[0].ID[0] = QString("1.72\x1b");
+    const QString path = prefs::PrefsFilePath();
+    ASSERT_TRUE(prefs::WritePrefsFile(path, written, Options(), nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(path)), "");
+    PrefPair read = NewPair();
+    ASSERT_EQ(prefs::ReadPrefsFile(path, read).status, PrefsReadStatus::Read);
+    EXPECT_EQ(read[1]->LateralPC, "abc");
+    EXPECT_EQ(read[1]->NPAddonLbl, "abc");
+    EXPECT_EQ(read[0]->PipeType[0].Name, "SDR 21");
+    EXPECT_EQ(read[0]->PipeType[0].ID[0], "1.72");
 }
 
 TEST_F(PrefsFile, ReadingKeepsFieldsTheFileDoesNotHold)
@@ -282,14 +297,13 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
 {
     struct Case {
         const char* name;
-        QByteArray contents; // empty: the file is a folder and cannot be read
+        QByteArray contents;
     };
     const Case cases[] = {
         {"bare less-than", Slurp(testsupport::DataPath("prefs/bare-less-than.plist"))},
         {"truncated", Slurp(testsupport::DataPath("prefs/defaults.plist")).left(700)},
         {"empty", QByteArray()},
         {"wrong root", Slurp(testsupport::DataPath("prefs/wrong-root.plist"))},
-        {"unreadable", QByteArray()},
     };
     const QByteArray defaults = Slurp(testsupport::DataPath("prefs/defaults.plist"));
     for (const Case& c : cases) {
@@ -297,8 +311,7 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
         QTemporaryDir dir;
         platform::Folders::SetPreferencesFolder(dir.path());
         const QString path = prefs::PrefsFilePath();
-        if (QByteArray(c.name) == "unreadable") ASSERT_TRUE(QDir().mkdir(path));
-        else Put(path, c.contents);
+        Put(path, c.contents);
         dialogs->asked.clear();
 
         PrefPair p = NewPair();
@@ -315,14 +328,37 @@ TEST_F(PrefsFile, DamagedFilesAreKeptAsideAndReplacedByTheDefaults)
         EXPECT_EQ(p[0]->DKQTM, "QTM57-1813");
         EXPECT_EQ(p[0]->PipeCoeff_Names, QStringList{"earlier row"}); // defaults leave the rows alone
         // Nothing of the user's is lost: the old file sits beside the new one.
-        const QString kept = path + ".damaged";
-        if (QByteArray(c.name) == "unreadable") EXPECT_TRUE(QFileInfo(kept).isDir());
-        else EXPECT_EQ(Slurp(kept), c.contents);
+        EXPECT_EQ(Slurp(path + ".damaged"), c.contents);
         EXPECT_TRUE(QFileInfo(path).isFile());
         EXPECT_TRUE(Slurp(path).contains("<dkqtm>QTM57-1813</dkqtm>"));
         EXPECT_TRUE(Slurp(path).contains("<name>earlier row</name>"));
     }
     platform::Folders::SetPreferencesFolder(prefsDir.path());
+}
+
+// Tests run as root, who may read any file: a folder in the file's place is what
+// cannot be read.
+TEST_F(PrefsFile, UnreadableFileIsLeftAloneAndTheDefaultsServeInMemory)
+{
+    const QString path = prefs::PrefsFilePath();
+    ASSERT_TRUE(QDir().mkdir(path));
+    Put(path + "/inside", "the user's");
+    PrefPair p = NewPair();
+    EXPECT_EQ(prefs::ReadPrefsFile(path, p).status, PrefsReadStatus::Unreadable);
+    EXPECT_EQ(FilledFields(*p[0]), 0);
+
+    EXPECT_EQ(prefs::Prefs_ReadFile(p, Options(), nullptr), PrefsReadStatus::Unreadable);
+    EXPECT_FALSE(prefs::MayRewritePrefs(PrefsReadStatus::Unreadable));
+    EXPECT_TRUE(prefs::MayRewritePrefs(PrefsReadStatus::Damaged));
+    EXPECT_EQ(p[0]->DKQTM, "QTM57-1813");
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].message.message, "Error reading Preferences file, loading defaults.");
+    const QString explanation = dialogs->asked[0].message.explanation;
+    EXPECT_TRUE(explanation.startsWith("Your preference file could not be read (")) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains("directory")) << explanation.toStdString();
+    EXPECT_FALSE(explanation.contains("corrupt"));
+    EXPECT_EQ(PrefsFolderEntries(), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(Slurp(path + "/inside"), "the user's");
 }
 
 TEST_F(PrefsFile, ASecondDamagedFileDoesNotReplaceTheFirstCopy)
@@ -363,16 +399,10 @@ TEST_F(PrefsFile, FailedWriteLeavesTheOldFile)
     // A full disk: the file size limit stops the write part-way.
     PrefPair big = Awkward();
     big[0]->AddonLbl = QString(20000, 'x');
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8192;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = prefs::Prefs_WriteFile(big, Options(), nullptr);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written =
+        testsupport::UnderFileSizeLimit(8192, [&] { return prefs::Prefs_WriteFile(big, Options(), nullptr); });
     EXPECT_FALSE(written);
     EXPECT_EQ(Slurp(path), before);
-    EXPECT_EQ(dialogs->asked.size(), 2u);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].message.explanation, "File too large");
 }

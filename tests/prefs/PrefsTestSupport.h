@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,30 @@ inline int FilledFields(const PrefType& p)
     int n = 0;
     for (const auto& [name, f] : TextFields()) n += !(p.*f).isEmpty();
     return n;
+}
+
+// What a strict XML 1.0 parser finds wrong with bytes; "" when it takes them.
+inline QString StrictXmlError(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+// Numbers no field can hold, each with what a Single and an Integer field store.
+struct ExtremeNumber {
+    QByteArray text;
+    float single;
+    int32_t whole;
+};
+inline std::vector<ExtremeNumber> ExtremeNumbers()
+{
+    const float big = std::numeric_limits<float>::max();
+    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    return {{"1e-400", 0, 0},   {"-1e-400", 0, 0},       {"1e-50", 0, 0},
+            {"1e40", big, most}, {"-1e40", -big, least},  {"1e309", big, most},
+            {"-1e309", -big, least}, {QByteArray(5000, '7'), big, most},
+            {"0." + QByteArray(5000, '0') + "1", 0, 0}, {"2.5e1", 25, 25}};
 }
 
 inline PrefPair NewPair() { return {std::make_shared<PrefType>(), std::make_shared<PrefType>()}; }

@@ -101,6 +101,49 @@ TEST_F(TankCatalogue, ReadingTakesWhatItFindsAndIgnoresTheRest)
     EXPECT_EQ(read[3].Name, "A & B");
 }
 
+TEST_F(TankCatalogue, NumbersBeyondAFieldsRangeAreStoredFinite)
+{
+    for (const ExtremeNumber& c : ExtremeNumbers()) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        QByteArray fields;
+        for (const char* name : {"Size", "Height", "InnerHeight", "InvertHeight", "GalsPerInch", "LidThickness"})
+            fields += QByteArray("<") + name + ">" + c.text + "</" + name + ">";
+        Put(prefs::UserTankFilePath(), TankFile("<Tank name=\"T\">" + fields + "</Tank>"));
+        std::vector<TankType> read;
+        ASSERT_EQ(prefs::ReadTankFile(prefs::UserTankFilePath(), read).status, TankReadStatus::Read);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].Size, c.whole);
+        for (float v : {read[0].Height, read[0].InnerHeight, read[0].InvertHeight, read[0].GalsPerInch,
+                        read[0].LidThickness})
+            EXPECT_EQ(v, c.single);
+    }
+}
+
+TEST_F(TankCatalogue, CDataAndCharactersXmlCannotHold)
+{
+    Put(prefs::UserTankFilePath(),
+        TankFile("<Tank name=\"T\"><Manufacturer><![CDATA[<Type>Steel</Type> & co]]></Manufacturer>"
+                 "<Type>Concrete</Type><GalsPerInch><![CDATA[19.5]]></GalsPerInch></Tank>"));
+    std::vector<TankType> read;
+    ASSERT_EQ(prefs::ReadTankFile(prefs::UserTankFilePath(), read).status, TankReadStatus::Read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Manufacturer, "<Type>Steel</Type> & co");
+    EXPECT_EQ(read[0].Type, "Concrete");
+    EXPECT_EQ(read[0].GalsPerInch, 19.5f);
+
+    // Written, they leave out what XML 1.0 cannot hold, in the name attribute too.
+    TankType t = Tank(QString("N\x01\t\x1f" "1"), QString("M\x02" "k"), 1000, 20);
+    t.Compartment = QString("Two") + QChar(0xFFFE);
+    ASSERT_TRUE(prefs::WriteTanks({t}, nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(prefs::UserTankFilePath())), "");
+    read.clear();
+    ASSERT_EQ(prefs::ReadTankFile(prefs::UserTankFilePath(), read).status, TankReadStatus::Read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Name, "N\t1");
+    EXPECT_EQ(read[0].Manufacturer, "Mk");
+    EXPECT_EQ(read[0].Compartment, "Two");
+}
+
 TEST_F(TankCatalogue, FilesThatGiveNoTanks)
 {
     struct Case {

@@ -1,11 +1,11 @@
 #include "../prefs/PrefsTestSupport.h"
 #include "core/PipeClassType.h"
+#include "platform/Text.h"
 #include "project/ProjectFile.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
-#include <csignal>
-#include <sys/resource.h>
+#include <limits>
 
 using namespace prefstest;
 using project::ProjectReadStatus;
@@ -315,18 +315,13 @@ TEST_F(ProjectFile, FailedWriteKeepsTheOldFileTheUnsavedFlagAndSaysSo)
 
     ProjectState big = Lakeview();
     big.Design.ProjectName = QString(20000, 'x');
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = project::File_Write(path, big, Globals::PipeData.get(), "1.0", nullptr);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = testsupport::UnderFileSizeLimit(
+        4096, [&] { return project::File_Write(path, big, Globals::PipeData.get(), "1.0", nullptr); });
     EXPECT_FALSE(written);
     EXPECT_EQ(Slurp(path), before);
     EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].message.explanation, "File too large"); // the system's cause, not "Unknown error"
 
     MakePreferencesUnwritable();
     EXPECT_FALSE(project::File_Write(prefsDir.filePath("not-a-folder/p.kvkp"), Lakeview(), nullptr, "1.0", nullptr));
@@ -349,4 +344,64 @@ TEST_F(ProjectFile, ACommaDecimalLocaleChangesNothing)
     EXPECT_EQ(written, Slurp(testsupport::DataPath("project/lakeview.kvkp")));
     EXPECT_EQ(back.Design.TransLengthPostV, 12.5f);
     EXPECT_EQ(back.Design.DKTankGalPerInch, 19.2f);
+}
+
+// Hand-edited or foreign files: numbers no field can hold, CDATA sections and
+// characters XML cannot hold never reach the design as something else.
+TEST_F(ProjectFile, NumbersBeyondAFieldsRangeAreStoredFinite)
+{
+    const std::pair<const char*, SingleField> singles[] = {
+        {"translenprev", &SystemType::TransLengthPreV}, {"latlen", &SystemType::LateralLength},
+        {"osize", &SystemType::OrificeSize},           {"dktanksize", &SystemType::DKTankSize},
+        {"dkfloatro", &SystemType::DKFloatRO},         {"dischargelift", &SystemType::DischargeLift}};
+    const std::pair<const char*, WholeField> wholes[] = {{"latspercell", &SystemType::LateralsPerCell},
+                                                         {"dktimer", &SystemType::DKTimer}};
+    for (const ExtremeNumber& c : ExtremeNumbers()) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        QByteArray elements = "<currentcoeffvalue>" + c.text + "</currentcoeffvalue>";
+        for (const auto& [name, field] : singles) elements += QByteArray("<") + name + ">" + c.text + "</" + name + ">";
+        for (const auto& [name, field] : wholes) elements += QByteArray("<") + name + ">" + c.text + "</" + name + ">";
+        const ProjectState st = ReadBack(Project(elements));
+        for (const auto& [name, field] : singles) EXPECT_EQ(st.Design.*field, c.single) << name;
+        for (const auto& [name, field] : wholes) EXPECT_EQ(st.Design.*field, c.whole) << name;
+        // A coefficient that is no positive number falls back on the preference.
+        EXPECT_EQ(st.CurrentCoeff, c.single > 0 ? c.single : 140.f);
+    }
+
+    // A restored metric diameter is converted from inches without overflowing.
+    std::vector<PipeType> list;
+    project::File_LoadPipeID(list, "M", "63", "1e309", 1);
+    EXPECT_EQ(platform::CSng(platform::Val(list[0].ID[0])), std::numeric_limits<float>::max());
+}
+
+TEST_F(ProjectFile, CDataSectionsReadAsTheTextTheyHold)
+{
+    const ProjectState st = ReadBack(Project(
+        "<projectname1><![CDATA[<dkqtm>X</dkqtm> & <b>]]></projectname1>\n"
+        "<projectname2>Lot <![CDATA[7]]> east</projectname2>\n"
+        "<latlen><![CDATA[56.5]]></latlen>\n"
+        "<dkqtm>QTM57-1813</dkqtm>\n"));
+    EXPECT_EQ(st.Design.ProjectName, "<dkqtm>X</dkqtm> & <b>");
+    EXPECT_EQ(st.Design.ProjectName2, "Lot 7 east");
+    EXPECT_EQ(st.Design.LateralLength, 56.5f);
+    EXPECT_EQ(st.Design.DKQTM, "QTM57-1813");
+}
+
+TEST_F(ProjectFile, CharactersXmlCannotHoldAreLeftOutAndTheFileStaysStrictXml)
+{
+    ProjectState st = Lakeview();
+    st.Design.ProjectName = QString("a\x01" "b\x1f" "c\td\ne\rf") + QChar(0xFFFF) + QChar(0xD800) + "g" +
+                            QString::fromUtf8("\xF0\x9F\x98\x80");
+    st.Design.DKQTM = QString(QChar(0)) + "Q\x7";
+    st.CurveList = "P20-05\x0b, P30-07";
+    ASSERT_TRUE(project::File_Write(Path("c.kvkp"), st, Globals::PipeData.get(), "1.0", nullptr));
+    EXPECT_EQ(StrictXmlError(Slurp(Path("c.kvkp"))), "");
+    const auto r = project::ReadProjectFile(Path("c.kvkp"), SystemType(), Globals::PipeData.get(), 140);
+    ASSERT_EQ(r.Status, ProjectReadStatus::Read);
+    EXPECT_EQ(r.State.Design.ProjectName, QString("abc\td\ne\rfg") + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(r.State.Design.DKQTM, "Q");
+    EXPECT_EQ(r.State.CurveList, "P20-05, P30-07");
+
+    // Files from elsewhere may hold them as references or raw: they are left out on reading too.
+    EXPECT_EQ(ReadBack(Project("<projectname1>a&#1;b\x02" "c&#x1F;</projectname1>")).Design.ProjectName, "abc");
 }

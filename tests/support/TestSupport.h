@@ -1,6 +1,7 @@
 #pragma once
 // Paths shared by the test suites.
 #include <QString>
+#include <functional>
 
 namespace testsupport {
 // tests/data/<name>
@@ -9,4 +10,7 @@ QString DataPath(const QString& name);
 QString ArtifactPath(const QString& name);
 // resources/<name> in the source tree.
 QString ResourcePath(const QString& name);
+// Runs write with the process's file size limit at bytes, so a write stops
+// part-way as on a full disk; answers what write answered.
+bool UnderFileSizeLimit(long bytes, const std::function<bool()>& write);
 } // namespace testsupport

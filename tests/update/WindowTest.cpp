@@ -1,6 +1,8 @@
 #include "FlowFixture.h"
 #include "support/TestSupport.h"
+#include "core/Globals.h"
 #include "mainwindow/wMain.h"
+#include "prefs/PrefType.h"
 #include "platform/Files.h"
 #include "platform/widgets/QtDialogs.h"
 #include "update/ui/wProgress.h"
@@ -96,4 +98,21 @@ TEST_F(UpdateFlow, TheAutomaticCheckStaysSilentWithNothingNewer)
     EXPECT_TRUE(MessagesShown().isEmpty());
     w.AutoUpdate_CheckForUpdates(false);
     EXPECT_EQ(MessagesShown(), QStringList{"No updates are available at this time. | "});
+}
+
+TEST_F(UpdateFlow, OpeningAProjectChecksOnlyWhenThePreferencesAllow)
+{
+    ServeList({ProgramXml("DuvaroZozido", Entry("p.tgz", "p", "1.5"), "1")});
+    wMain w;
+    if (!Globals::PrefValues[0]) Globals::PrefValues[0] = std::make_shared<PrefType>();
+    const QString before = Globals::PrefValues[0]->Update;
+    Globals::PrefValues[0]->Update = "0";
+    w.Timer1_Action();
+    EXPECT_TRUE(server.Requests.isEmpty());
+    Globals::PrefValues[0]->Update = "1";
+    dialogs->push(0); // the offer of the newer program: Cancel
+    w.Timer1_Action();
+    Globals::PrefValues[0]->Update = before;
+    EXPECT_EQ(server.Requests, QStringList{"/directlinks/updatelist2.html"});
+    EXPECT_EQ(MessagesShown(), QStringList{"A new version of DuvaroZozido is available. | Version: 1.5\n\nBetter pumps"});
 }

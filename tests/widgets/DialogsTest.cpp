@@ -3,6 +3,7 @@
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/Window.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +11,8 @@
 
 namespace {
 // Clicks the button with that caption on the first message box that appears over the window.
-void clickLater(QWidget* window, const QString& caption, Qt::WindowModality* seenModality, QString* seenText)
+void clickLater(QWidget* window, const QString& caption, Qt::WindowModality* seenModality, QString* seenText,
+               bool* allPlain = nullptr)
 {
     auto* poll = new QTimer(window);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
@@ -18,6 +20,11 @@ void clickLater(QWidget* window, const QString& caption, Qt::WindowModality* see
             if (!box->isVisible()) continue;
             *seenModality = box->windowModality();
             *seenText = box->text();
+            if (allPlain) {
+                *allPlain = true;
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText) *allPlain = false;
+            }
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == caption) b->click();
             poll->deleteLater();
@@ -41,10 +48,11 @@ TEST(QtDialogsTest, MessageDialogAnswersByButtonAndIsModalToItsWindow)
     for (const Case& c : {Case{"Save", 1}, Case{"Cancel", 0}, Case{"Don't Save", 2}}) {
         Qt::WindowModality modality = Qt::NonModal;
         QString text;
-        clickLater(&w, c.click, &modality, &text);
+        bool plain = false;
+        clickLater(&w, c.click, &modality, &text, &plain);
         platform::MessageDialogSpec spec;
         spec.message = "Save changes to <b>Untitled.kvkp</b>?";
-        spec.explanation = "Your changes will be lost.";
+        spec.explanation = "<a href=\"x\">My <i>plant</i>.kvkp</a> will be lost.";
         spec.actionCaption = "Save";
         spec.cancelCaption = "Cancel";
         spec.alternateCaption = "Don't Save";
@@ -53,6 +61,7 @@ TEST(QtDialogsTest, MessageDialogAnswersByButtonAndIsModalToItsWindow)
         EXPECT_EQ(dialogs.messageDialog(spec), c.answer) << c.click;
         EXPECT_EQ(modality, Qt::WindowModal);
         EXPECT_EQ(text, spec.message);
+        EXPECT_TRUE(plain) << "file names the user chose are never read as markup";
     }
     for (QMessageBox* box : w.findChildren<QMessageBox*>()) EXPECT_FALSE(box->isVisible());
 }
