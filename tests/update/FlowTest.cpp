@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <ctime>
 
 using updatetest::ProgramXml;
 
@@ -161,12 +162,22 @@ TEST_F(UpdateFlow, CancelStopsTheTransferAndTheCheckGoesOn)
     dialogs->push(1); // Download
     dialogs->push(0); // Cancel the second offer
     QString progressShown;
+    QElapsedTimer waited;
+    std::clock_t cpuAtStart = 0;
+    double cpuMs = 0;
     Check(false, [&] {
         wProgress* w = wProgress::Existing();
         if (!w || w->pbrDownload->Value() == 0) return;
-        progressShown = w->stTitle->Text() + " / " + w->stProgress->Text();
+        if (!waited.isValid()) {
+            waited.start();
+            cpuAtStart = std::clock();
+            progressShown = w->stTitle->Text() + " / " + w->stProgress->Text();
+        }
+        if (waited.elapsed() < 400) return; // the transfer stalls meanwhile
+        cpuMs = double(std::clock() - cpuAtStart) * 1000.0 / CLOCKS_PER_SEC;
         w->pbCancel->Push();
     });
+    EXPECT_LT(cpuMs, 200.0) << "waiting must not spin";
     EXPECT_TRUE(progressShown.startsWith("Downloading DuvaroZozido / ")) << progressShown.toStdString();
     EXPECT_TRUE(progressShown.endsWith(" MB of 1.91 MB")) << progressShown.toStdString();
     EXPECT_TRUE(checker->DownloadCancel);
