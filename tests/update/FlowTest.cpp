@@ -190,6 +190,26 @@ TEST_F(UpdateFlow, CancelStopsTheTransferAndTheCheckGoesOn)
     EXPECT_FALSE(QFile::exists(program.filePath("temp/p.tgz")));
 }
 
+TEST_F(UpdateFlow, TheCloseBoxHidesTheProgressWithoutCancelling)
+{
+    const QByteArray file = payload(1500000);
+    cUpdateInfo p = Entry("p.tgz", file, "2");
+    server.Serve("/files/p.tgz", {200, file, 500000});
+    ServeList({ProgramXml(Program, p, "1")});
+    dialogs->push(1);
+    dialogs->push(chosen.path());
+    bool closed = false;
+    Check(false, [&] {
+        wProgress* w = wProgress::Existing();
+        if (closed || !w || w->pbrDownload->Value() == 0) return;
+        closed = w->close();
+        server.Release();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(checker->DownloadCancel);
+    EXPECT_EQ(contents(chosen.filePath("p.tgz")), file);
+}
+
 TEST_F(UpdateFlow, ALostConnectionIsReportedWithItsCode)
 {
     const QByteArray file = payload(1000000);
