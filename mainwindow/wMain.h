@@ -700,5 +700,9 @@ public:
     void Prefs_DialogClosed();
 
     // ==== Update checker.
+    // Runs one update check (automatic: silent unless something newer is listed).
+    // Refused while a check is running.
+    void AutoUpdate_CheckForUpdates(bool automatic);
+    bool _HelpCheckForUpdates_Action();
 
 };

@@ -40,6 +40,7 @@ const MenuRow MenuCommands[] = {
 
 
     // ---- help and updates
+    {"HelpCheckForUpdates", &wMain::_HelpCheckForUpdates_Action},
 
 };
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "mainwindow/wMain.h"
 #include "platform/Text.h"
+#include "prefs/PrefType.h"
 
 namespace {
 // Line 1 or line 2 of the project name: its field's text becomes the design's name.
@@ -100,6 +101,6 @@ void wMain::Timer1_Action()
         tabMain->SetValue(0);
     else
         tabMain->SetValue(CurveList.isEmpty() ? 1 : 2);
-    // updates: when Globals::PrefValues[0]->Update is "1", AutoUpdate_CheckForUpdates(true) starts a silent check here.
+    if (Globals::PrefValues[0] && Globals::PrefValues[0]->Update == QLatin1String("1")) AutoUpdate_CheckForUpdates(true);
     Timer1->SetEnabled(false);
 }

@@ -1,9 +1,13 @@
+#include "platform/net/HttpClient.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Tests reach no network but the servers they start on 127.0.0.1.
+    platform::net::RestrictToLoopback(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,5 @@
+#include "platform/net/HttpClient.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@ int main(int argc, char** argv)
     // Test discovery runs the binary at build time, outside ctest's environment.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // Tests reach no network but the servers they start on 127.0.0.1.
+    platform::net::RestrictToLoopback(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
