@@ -34,7 +34,7 @@ const ControlSpec ChartTab[] = {
     {11, C(GroupBox22), 3, "", 35, 136, 217, 296, 15, "Choose Pumps", ""},
     // The list lies inside the box's frame but belongs to the tab panel.
     {11, C(lbCharts), 3, "", 43, 158, 202, 265, 1, "", "hier;multisel"},
-    {13, C(pbPrintChart), 3, "", 104, 635, 80, 20, 16, "Print", "default;disabled"},
+    {13, C(pbPrintChart), 3, "", 104, 635, 80, 20, 16, "Print", "default"},
 };
 const int ChartTabCount = int(std::size(ChartTab));
 

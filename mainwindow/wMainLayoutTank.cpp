@@ -73,7 +73,7 @@ const ControlSpec TankTab[] = {
     {10, C(stTVDBVollbl), 4, "GroupBox21", 62, 585, 118, 20, 12, "Drain Back Volume:", ""},
     {10, C(stTVDBVol), 4, "GroupBox21", 183, 585, 33, 20, 13, "0.0", ""},
     {10, C(stTVDBGalLbl), 4, "GroupBox21", 221, 585, 44, 20, 14, "Gals", "left"},
-    {10, C(pbPrintTank), 4, "", 597, 653, 80, 20, 16, "Print", "default;disabled"},
+    {10, C(pbPrintTank), 4, "", 597, 653, 80, 20, 16, "Print", "default"},
 };
 const int TankTabCount = int(std::size(TankTab));
 
