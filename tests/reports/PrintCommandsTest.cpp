@@ -126,10 +126,11 @@ TEST_F(PrintCommandsTest, TankPrintButtonPrintsThePackageFromWhatTheTabShows)
     EXPECT_EQ(ReadPdf(pdf).count, 1);
     EXPECT_EQ(Globals::TankPicture, picture); // printed from a copy, left as it was
 
-    // Without a tank picture the report is an error, not a page with a hole in it.
+    // Without a tank picture one is drawn first, so the page never has a hole in it.
     Globals::TankPicture.reset();
-    Pdf(QStringLiteral("print-button-package-report-missing.pdf"));
+    const QString again = Pdf(QStringLiteral("print-button-package-report-new-picture.pdf"));
     w.pbPrintTank->Action();
-    ASSERT_FALSE(NoErrorReported());
-    EXPECT_EQ(ErrorReportingProperties::ErrorReport_Module, QStringLiteral("ReportTemplate-Run"));
+    EXPECT_TRUE(NoErrorReported()) << ErrorReportingProperties::ErrorReport_Module.toStdString();
+    ASSERT_TRUE(Globals::TankPicture);
+    EXPECT_EQ(ReadPdf(again).count, 1);
 }
