@@ -44,6 +44,9 @@ void wMain::Prefs_Load()
         CurrentCoeff = static_cast<float>(platform::Val(us.PipeCoeff_CurrentValue));
         if (!Globals::SysVal) throw NilObjectException(QStringLiteral("The design record does not exist."));
         prefs::ApplyDesignDefaults(Globals::PrefValues, Globals::MetricFlag, PressurizedFlag, *Globals::SysVal);
+        // Until the designer names a default tank, a new design starts on the catalogue's
+        // first one rather than on a blank tank of no size.
+        if (Globals::SysVal->DKTank.isEmpty() && !Tanks.empty()) Globals::SysVal->DKTank = Tanks.front().Name;
         Globals::RoundFlag = prefs::WholeNumber(us.DKRoundFlag);
         Params_Load();
     });

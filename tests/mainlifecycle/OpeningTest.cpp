@@ -40,6 +40,11 @@ TEST_F(Lifecycle, OpensOntoAComputedUntitledDesignFromTheDefaultsInBothUnitSyste
         EXPECT_EQ(w.tabMain->Value(), 0);
         EXPECT_FALSE(w.Timer1->IsRunning()) << "a plain start chooses no tab and checks nothing";
         EXPECT_GT(w.pmTanks->ListCount(), 0);
+        // No default tank is set yet: the design starts on the catalogue's first tank.
+        ASSERT_FALSE(w.Tanks.empty());
+        EXPECT_EQ(Globals::SysVal->DKTank, w.Tanks.front().Name);
+        EXPECT_EQ(w.pmTanks->ListIndex(), 0);
+        EXPECT_GT(Globals::SysVal->DKTankGalPerInch, 0.f);
         EXPECT_FALSE(Globals::PumpData.empty());
         EXPECT_EQ(reports, 0);
         EXPECT_TRUE(dialogs->asked.empty());
