@@ -66,10 +66,12 @@ void wMain::Params_Load()
         SelectStored(pmFlowmeter, s.Flowmeter);
         efAddon->SetText(platform::StrF(s.Addon));
         efAddonLbl->SetText(s.AddonLbl);
-        // The caller's muting holds on: refills after this load must not store into the design.
-        LoadFlag = callerMuted;
+        // The closing checks and the tank volumes run unmuted, as after any load; the
+        // caller's muting then holds on, so refills after this load store nothing.
+        LoadFlag = false;
         Check_Parameters();
         DK_ShowLoadedDesign();
+        LoadFlag = callerMuted;
     });
 }
 
