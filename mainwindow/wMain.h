@@ -460,7 +460,6 @@ public:
     bool File_Read(const QString& path);
     void Prefs_WriteFile();
 
-
     // ==== Main window behaviour: warnings, validation, design-input handlers, results, loading, units, layout, help tags.
     // Warning table and badges (wMainWarnings.cpp); rows, places and levels (wMainWarningRows.cpp).
     void Warning_Clear();
@@ -568,8 +567,6 @@ public:
     void cboResidualHead_LostFocus();
     void Orifice_Take(); // Change and LostFocus of the orifice box
 
-
-
     // ==== Opening sequence, preferences applied to a new design, Open/Save/Save As/New and the Start tab's project controls.
     // The opening sequence is Event_Open (wMainOpen.cpp).
     // Preferences to a new design (wMainPrefsLoad.cpp; the file itself in wMainProjectFile.cpp).
@@ -603,8 +600,6 @@ public:
     void lbRecents_DoubleClick();
     bool lbRecents_KeyDown(const QString& key);
     void Timer1_Action();
-
-
 
     // ==== Dosing package and the chart list.
     // The model is dosing/'s; these store the controls' values into the design record,
@@ -660,14 +655,10 @@ public:
     bool DK_TankPictureStale = true;
     QImage DK_TankPictureShown; // the tank picture at cvTank2's size
 
-
-
     // ==== Help menu and error-report window.
     // Appends the help pages to a bar's Help menu; the application shell installs it.
     // The opening sequence calls it with MB_Main as its last step.
     static inline std::function<void(platform::MenuBar&)> SetupHelpMenu;
-
-
 
     // ==== Printing and reports.
     // The print commands (wMainPrint.cpp). Each makes its report from what the window
@@ -680,8 +671,6 @@ public:
     void pbPrintChart_Action();
     void pbPrintTank_Action();
 
-
-
     // ==== Chart picture export.
     // File > Export (wMainExport.cpp): kind 0 the chart with the system curve, 1 the
     // pump curves alone; each asks for a file and saves a new picture.
@@ -690,8 +679,6 @@ public:
     bool ExportChartValues_Action();
     bool ExportChart_Action();
     bool ExportPumpCurve_Action();
-
-
 
     // ==== Preferences dialog.
     // wMainPrefs.cpp: Edit > Preferences opens the one dialog; once it closes the tank
@@ -704,5 +691,4 @@ public:
     // Refused while a check is running.
     void AutoUpdate_CheckForUpdates(bool automatic);
     bool _HelpCheckForUpdates_Action();
-
 };

@@ -38,7 +38,6 @@ void wMain::AttachHandlers()
     on(this, cvLegend->Paint, &wMain::cvLegend_Paint);
     on(this, lbRecents->Open, &wMain::lbRecents_Open);
 
-
     // ---- main window behaviour
     onEach(this, cvAlert, &platform::Canvas::Paint, &wMain::cvAlert_Paint);
     onEach(this, rbPressurized, &platform::RadioButton::Action, &wMain::rbPressurized_Action);
@@ -92,8 +91,6 @@ void wMain::AttachHandlers()
     on(this, cboResidualHead->Change, &wMain::cboResidualHead_Change);
     on(this, cboResidualHead->LostFocus, &wMain::cboResidualHead_LostFocus);
 
-
-
     // ---- project controls
     on(this, efProjectName1->TextChange, &wMain::efProjectName1_TextChange);
     on(this, efProjectName1->LostFocus, &wMain::efProjectName1_LostFocus);
@@ -106,7 +103,6 @@ void wMain::AttachHandlers()
     on(this, lbRecents->DoubleClick, &wMain::lbRecents_DoubleClick);
     on(this, lbRecents->KeyDown, &wMain::lbRecents_KeyDown);
     on(this, Timer1->Action, &wMain::Timer1_Action);
-
 
     // ---- dosing package and chart list
     onEach(this, rbDosing, &platform::RadioButton::Action, &wMain::rbDosing_Action);
@@ -139,10 +135,7 @@ void wMain::AttachHandlers()
     on(this, lbCharts->ExpandRow, &wMain::lbCharts_ExpandRow);
     on(this, lbCharts->DoubleClick, &wMain::lbCharts_DoubleClick);
 
-
-
     // ---- printing
     on(this, pbPrintChart->Action, &wMain::pbPrintChart_Action);
     on(this, pbPrintTank->Action, &wMain::pbPrintTank_Action);
-
 }

@@ -11,13 +11,11 @@ struct MenuRow {
 const MenuRow MenuCommands[] = {
     {"HydraventoAbout", &wMain::_HydraventoAbout_Action},
 
-
     // ---- file commands
     {"FileNew", &wMain::_FileNew_Action},
     {"FileOpen", &wMain::_FileOpen_Action},
     {"FileSave", &wMain::_FileSave_Action},
     {"FileSaveAs", &wMain::_FileSaveAs_Action},
-
 
     // ---- printing
     {"FilePrintChart", &wMain::FilePrintChart_Action},
@@ -25,23 +23,16 @@ const MenuRow MenuCommands[] = {
     {"FilePrintPackage", &wMain::FilePrintPackage_Action},
     {"FilePageSetup", &wMain::FilePageSetup_Action},
 
-
-
     // ---- picture export
     {"ExportChartValues", &wMain::ExportChartValues_Action},
     {"ExportChart", &wMain::ExportChart_Action},
     {"ExportPumpCurve", &wMain::ExportPumpCurve_Action},
 
-
-
     // ---- preferences
     {"Prefs", &wMain::_Prefs_Action},
 
-
-
     // ---- help and updates
     {"HelpCheckForUpdates", &wMain::_HelpCheckForUpdates_Action},
-
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/SystemType.h"
 #include "platform/Text.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace prefs {
@@ -116,7 +117,9 @@ void ApplyDesignDefaults(const PrefPair& prefs, int32_t metricFlag, bool pressur
     const PrefType& general = record(prefs, 0);
     copyRows(kDesignInputs, units, design);
     // A fraction typed in the preferences dialog ("1/8") would otherwise read as its numerator.
-    design.OrificeSize = Globals::StringDivision(units.OrificeSize);
+    // A zero denominator ("1/0" in a hand-edited file) counts as no size, never as infinity.
+    const float orifice = Globals::StringDivision(units.OrificeSize);
+    design.OrificeSize = std::isfinite(orifice) ? orifice : 0.f;
     if (!pressurized) copyRows(kNonPressurizedInputs, units, design);
     copyRows(kNonPressurizedFlow, units, design);
     copyRows(kDosingInputs, general, design);

@@ -77,6 +77,13 @@ HttpResult HttpGet(const QUrl& url, int timeoutMs)
     result.body = reply->readAll();
     result.answered = result.status != 0 && !isTransferError(reply->error());
     if (!result.answered) result.error = ErrorCode(reply->error());
+    // A connection lost just before the last bytes is not always told as an error:
+    // an answer shorter than it announced is a lost connection whatever Qt says.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (result.answered && announced.isValid() && announced.toLongLong() != result.body.size()) {
+        result.answered = false;
+        result.error = HttpError::ConnectionLost;
+    }
     delete reply;
     return result;
 }

@@ -67,6 +67,10 @@ TEST(NewDesignDefaults, EachInputComesFromItsRecordAndMode)
     fraction[0]->OrificeSize = "3/16";
     prefs::ApplyDesignDefaults(fraction, 0, true, us);
     EXPECT_EQ(us.OrificeSize, 0.1875f);
+    // A zero denominator from a hand-edited file counts as no size, never infinity.
+    fraction[0]->OrificeSize = "1/0";
+    prefs::ApplyDesignDefaults(fraction, 0, true, us);
+    EXPECT_EQ(us.OrificeSize, 0.f);
 
     // Empty dosing values become 0 and an empty tank name.
     PrefPair empty{std::make_shared<PrefType>(), std::make_shared<PrefType>()};

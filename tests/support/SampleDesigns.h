@@ -12,6 +12,7 @@ inline SystemType SixLaterals()
     s.LateralLength = 32;
     s.OrificeSpacing = 4;
     s.OrificeSize = 0.125f;
+    s.OrificeSizeStr = QStringLiteral("1/8");
     s.ResidualHead = 5;
     s.LateralsPerCell = 6;
     s.LateralPC = s.ManifoldPC = s.TransPCPreV = s.TransPCPostV = "40";
