@@ -5,35 +5,17 @@
 using printing::Trunc;
 
 gColumn::gColumn(int32_t x, int32_t y, int32_t height, int32_t width, platform::Graphics& g)
-    : Width(width), X(x), Y(y), Height(height), ColumnWidth(width - 2 * Pad), g_(g.Clip(x, y, width, height))
+    : ColumnWidth(width), g_(g.Clip(x, y, width, height))
 {
+    Width = width;
+    X = x;
+    Y = y;
+    Height = height;
 }
 
 gColumn::~gColumn()
 {
     gBody_.reset(); // the inner view goes first
-}
-
-int32_t gColumn::TitleHeight() const
-{
-    if (Title.isEmpty()) return 0;
-    g_->SetTextFont(TextFont);
-    g_->SetTextSize(TextSize);
-    return g_->TextAscent() + 4;
-}
-
-int32_t gColumn::TitleWidth() const
-{
-    g_->SetTextFont(TextFont);
-    g_->SetTextSize(TextSize);
-    return Trunc(g_->StringWidth(Title));
-}
-
-int32_t gColumn::TitleLeft() const
-{
-    if (TextAlign == 1) return Trunc(g_->Width() / 2.0 - TitleWidth() / 2.0);
-    if (TextAlign == 2) return g_->Width() - TitleWidth() - 1;
-    return 0;
 }
 
 void gColumn::DrawTitle()

@@ -5,33 +5,16 @@
 // can place the next box below. Draw on the caller's surface again only once the
 // column is gone: it holds views clipped out of that surface.
 #include "platform/gui/Graphics.h"
+#include "printing/ColumnStyle.h"
 
-#include <QColor>
-#include <QString>
 #include <memory>
 
-class gColumn {
+class gColumn : public ColumnStyle {
 public:
     // Height before width. Pad is 0 here, so the first sub-column spans the box.
     gColumn(int32_t x, int32_t y, int32_t height, int32_t width, platform::Graphics& g);
     virtual ~gColumn();
 
-    QString Title;
-    int32_t Width = 0;
-    int32_t Pad = 0;
-    int32_t TextAlign = 0; // 0 left, 1 centred, 2 right
-    int32_t CurrentLine = 0;
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t Height = 0;
-    QString TextFont = QStringLiteral("System");
-    QColor TextColor = Qt::black;
-    int32_t TitleLineSize = 1;
-    QColor TitleLineColor = Qt::black;
-    int32_t TextSize = 9;
-    double Spacing = 1.0;
-    bool TextBold = false;
-    int32_t TitleDepth = 0;
     int32_t ColumnLeft = 0;
     int32_t ColumnWidth = 0;
     int32_t MaxDepth = 0;
@@ -47,9 +30,8 @@ protected:
     virtual void Clip();
 
 private:
-    int32_t TitleHeight() const;
-    int32_t TitleWidth() const;
-    int32_t TitleLeft() const;
+    int32_t TitleHeight() const { return TitleHeightOn(*g_); }
+    int32_t TitleLeft() const { return TitleLeftIn(*g_, g_->Width()); }
 
     std::unique_ptr<platform::Graphics> g_;
     std::unique_ptr<platform::Graphics> gBody_;

@@ -6,34 +6,14 @@ using printing::Trunc;
 
 pColumn::pColumn(const QString& title, int32_t x, int32_t y, int32_t height, int32_t width, int32_t pad,
                  printing::SurfacePtr g, printing::PrinterPtr printer)
-    : Title(title), Width(width), Pad(pad), X(x), Y(y), Height(height), g_(std::move(g)),
-      mPrinter(std::move(printer))
+    : g_(std::move(g)), mPrinter(std::move(printer))
 {
-}
-
-// The measures set the column's font but keep the surface's bold setting.
-int32_t pColumn::TitleHeight() const
-{
-    if (Title.isEmpty()) return 0;
-    platform::Graphics& g = G();
-    g.SetTextFont(TextFont);
-    g.SetTextSize(TextSize);
-    return g.TextAscent() + 4;
-}
-
-int32_t pColumn::TitleWidth() const
-{
-    platform::Graphics& g = G();
-    g.SetTextFont(TextFont);
-    g.SetTextSize(TextSize);
-    return Trunc(g.StringWidth(Title));
-}
-
-int32_t pColumn::TitleLeft() const
-{
-    if (TextAlign == 1) return Trunc(Width / 2.0 - TitleWidth() / 2.0);
-    if (TextAlign == 2) return Width - TitleWidth() - 1;
-    return 0;
+    Title = title;
+    Width = width;
+    Pad = pad;
+    X = x;
+    Y = y;
+    Height = height;
 }
 
 int32_t pColumn::LineHeight() const { return printing::Round((G().TextAscent() + 4) * Spacing); }
