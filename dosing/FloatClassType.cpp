@@ -1,5 +1,7 @@
 #include "dosing/FloatClassType.h"
 
+#include "platform/Text.h"
+
 namespace {
 const QString kDemandList = QStringLiteral("ZKAB-Y,G ZK3A-Y,B,R ZKABT-Y,G,W ZK3AT-Y,B,R,W");
 const QString kTimedList = QStringLiteral("ZK3A-YG,R,W ZK3A-Y,R,W");
@@ -32,7 +34,9 @@ FloatClassType::FloatClassType()
 
 bool FloatClassType::SetFloat(const QString& name)
 {
-    FloatIndex = static_cast<int32_t>(AllNames.indexOf(name));
+    FloatIndex = -1;
+    for (qsizetype i = 0; i < AllNames.size() && FloatIndex < 0; ++i)
+        if (platform::TextEquals(AllNames[i], name)) FloatIndex = static_cast<int32_t>(i);
     return FloatIndex >= 0;
 }
 

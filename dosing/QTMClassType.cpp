@@ -1,5 +1,7 @@
 #include "dosing/QTMClassType.h"
 
+#include "platform/Text.h"
+
 QTMClassType::QTMClassType()
     : NameArray{QStringLiteral("QTM57-1813"), QStringLiteral("QTM57-1819"), QStringLiteral("QTM68-1819")},
       LengthArray{57, 57, 68}, InletPortArray{13, 19, 19}, CTArray{18, 18, 18}, StemLengthArray{27, 27, 37}
@@ -9,7 +11,7 @@ QTMClassType::QTMClassType()
 bool QTMClassType::SetVault(const QString& name)
 {
     for (size_t i = 0; i < NameArray.size(); ++i) {
-        if (NameArray[i] == name) {
+        if (platform::TextEquals(NameArray[i], name)) {
             VaultIndex = static_cast<int32_t>(i);
             return true;
         }

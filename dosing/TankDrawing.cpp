@@ -91,9 +91,9 @@ namespace {
 void DrawOverlays(platform::Graphics& g, const TankPictureInput& in)
 {
     Whole(g, Pictures::Tank1(), 0, 0, g.Width(), g.Height());
-    if (in.compartment == QLatin1String("Two"))
+    if (platform::TextEquals(in.compartment, QStringLiteral("Two")))
         Own(g, Pictures::Two(), 967, 0);
-    else if (in.compartment == QLatin1String("Baffled"))
+    else if (platform::TextEquals(in.compartment, QStringLiteral("Baffled")))
         Own(g, Pictures::Baffle(), 967, 0);
     if (!in.coldWeather.checked)
         return;
@@ -136,7 +136,7 @@ void DrawTankPicture(QImage& picture, const TankPictureInput& in)
     const float h = in.tankHeight;
     const float lid = in.lidThickness;
     int freeboardBaseline = 834;
-    if (in.compartment == QLatin1String("Two")) {
+    if (platform::TextEquals(in.compartment, QStringLiteral("Two"))) {
         // The two-compartment overlay crosses the freeboard dimension; clear a band for it.
         g.SetForeColor(255, 255, 255);
         g.FillRect(375, 875, 500, 20);

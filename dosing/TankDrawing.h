@@ -36,7 +36,7 @@ struct CutawayInput {
 void DrawTankCutaway(platform::Graphics& g, const CutawayInput& in);
 
 struct TankPictureInput {
-    QString compartment; // "Two", "Baffled", anything else single
+    QString compartment; // "Two", "Baffled" (any letter case), anything else single
     float freeboard = 0, reserve = 0, surge = 0;
     int32_t dosing = 0;
     float tankHeight = 0, lidThickness = 0, invertHeight = 0, burialDepth = 0;

@@ -452,6 +452,11 @@ public:
     // ---- Tank catalogue (wMainTanks.cpp): wMain::Tanks and pmTanks from the user's
     // catalogue, or from the one that comes with the program while the user has none.
     void File_LoadTanks();
+    // Appends the open design's own tank after the catalogue's, as a tank and a menu
+    // row, and answers its row (a project may use a tank the catalogue lacks).
+    int AppendDesignTank();
+    // How many of Tanks came from the catalogue; a design's own tank may follow them.
+    size_t catalogueTanks_ = 0;
 
     // ---- Project file and preferences file (wMainProjectFile.cpp). A read changes the
     // design and the window's state only when the whole file was taken; a failed write

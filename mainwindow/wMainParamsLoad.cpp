@@ -9,8 +9,6 @@
 #include "core/SystemType.h"
 #include "mainwindow/DesignInputs.h"
 
-#include <cmath>
-
 namespace {
 
 // The menu shows what the design holds: a text the menu lacks becomes an extra row
@@ -93,24 +91,12 @@ void wMain::Params_LoadDosing()
 void wMain::Params_LoadTank()
 {
     const SystemType& s = designinput::Design();
+    // Names are compared as the catalogue's user sees them, without letter case; the
+    // last equal name wins.
     int found = -1;
     for (size_t i = 0; i < Tanks.size(); ++i)
-        if (Tanks[i].Name == s.DKTank) found = int(i);
-    if (found < 0) {
-        TankType t;
-        t.Name = s.DKTank;
-        t.Manufacturer = s.DKTankManuf;
-        t.Type = s.DKTankType;
-        t.Size = platform::CInt(std::round(double(s.DKTankSize)));
-        t.Height = s.DKTankHeight;
-        t.InvertHeight = s.DKTankInvertHeight;
-        t.GalsPerInch = s.DKTankGalPerInch;
-        t.LidThickness = s.DKTankLidThickness;
-        t.Compartment = s.DKTankCompartment;
-        Tanks.push_back(t);
-        pmTanks->AddRow(t.Name);
-        found = pmTanks->ListCount() - 1;
-    }
+        if (platform::TextEquals(Tanks[i].Name, s.DKTank)) found = int(i);
+    if (found < 0) found = AppendDesignTank();
     pmTanks->SetListIndex(found);
     pmQTM->SetListIndex(Globals::FindPopIndex(s.DKQTM, pmQTM, 0));
     efReserve->SetText(Whole(s.DKTankReserve));

@@ -27,22 +27,31 @@ bool wMain::_Prefs_Action()
     return true;
 }
 
-// The catalogue may have changed, but the open design keeps its values: its own tank is
-// selected again without raising the menu's handler. Only a design whose tank is gone
-// from the catalogue takes the first tank, as a choice of that tank.
+// The catalogue may have changed, but closing the dialog never changes the open design:
+// its own tank is selected again without raising the menu's handler, and a tank the
+// catalogue never held (a colleague's project) is kept after the catalogue's tanks.
+// Only a design whose catalogue tank the user deleted takes the first tank, as a
+// choice of that tank.
 void wMain::Prefs_DialogClosed()
 {
     if (!pmTanks) {
         File_LoadTanks();
         return;
     }
+    const QString own = Globals::SysVal ? Globals::SysVal->DKTank : QString();
+    const auto rowOf = [this, &own] {
+        int row = -1;
+        for (size_t r = 0; r < Tanks.size(); ++r)
+            if (platform::TextEquals(Tanks[r].Name, own)) row = int(r);
+        return row;
+    };
+    const int before = rowOf();
+    const bool ownOutsideCatalogue = before >= 0 && size_t(before) >= catalogueTanks_;
     const std::function<void()> change = pmTanks->Change;
     pmTanks->Change = nullptr;
     File_LoadTanks();
-    const QString own = Globals::SysVal ? Globals::SysVal->DKTank : QString();
-    int row = -1;
-    for (int r = 0; r < pmTanks->ListCount() && row < 0; ++r)
-        if (platform::TextEquals(pmTanks->List(r), own)) row = r;
+    int row = rowOf();
+    if (row < 0 && ownOutsideCatalogue) row = AppendDesignTank();
     if (row >= 0) pmTanks->SetListIndex(row);
     pmTanks->Change = change;
     if (row < 0 && pmTanks->ListIndex() >= 0 && change) change();

@@ -2,8 +2,13 @@
 // from the tank catalogue file, row k of the menu naming tank k.
 #include "core/ErrorReportingProperties.h"
 #include "core/Exceptions.h"
+#include "core/SystemType.h"
+#include "mainwindow/DesignInputs.h"
 #include "mainwindow/wMain.h"
+#include "platform/Text.h"
 #include "prefs/TankCatalogue.h"
+
+#include <cmath>
 
 void wMain::File_LoadTanks()
 {
@@ -15,6 +20,7 @@ void wMain::File_LoadTanks()
             checkpoint = 1;
             if (pmTanks) pmTanks->DeleteAllRows();
             Tanks.clear();
+            catalogueTanks_ = 0;
             checkpoint = 2;
             // A damaged file is told by the loader and leaves the list empty.
             const prefs::TankReadResult read = prefs::LoadTanks(Tanks, this);
@@ -24,6 +30,7 @@ void wMain::File_LoadTanks()
                 k = i;
                 if (pmTanks) pmTanks->AddRow(Tanks[size_t(i)].Name);
             }
+            catalogueTanks_ = Tanks.size();
             checkpoint = 4;
             if (pmTanks && pmTanks->ListCount() > 0) pmTanks->SetListIndex(0);
         },
@@ -31,4 +38,22 @@ void wMain::File_LoadTanks()
             ErrorReportingProperties::ErrorReport_Add(float(i), QStringLiteral("i"));
             ErrorReportingProperties::ErrorReport_Add(float(k), QStringLiteral("k"));
         });
+}
+
+int wMain::AppendDesignTank()
+{
+    const SystemType& s = designinput::Design();
+    TankType t;
+    t.Name = s.DKTank;
+    t.Manufacturer = s.DKTankManuf;
+    t.Type = s.DKTankType;
+    t.Size = platform::CInt(std::round(double(s.DKTankSize)));
+    t.Height = s.DKTankHeight;
+    t.InvertHeight = s.DKTankInvertHeight;
+    t.GalsPerInch = s.DKTankGalPerInch;
+    t.LidThickness = s.DKTankLidThickness;
+    t.Compartment = s.DKTankCompartment;
+    Tanks.push_back(t);
+    pmTanks->AddRow(t.Name);
+    return pmTanks->ListCount() - 1;
 }

@@ -45,8 +45,10 @@ QString Folders::PreferencesFolder()
 
 QString Folders::DesktopFolder()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return dir.isEmpty() ? QDir::homePath() : dir;
+    // Many systems have no desktop folder; a dialog told to start in a missing folder
+    // starts in the working folder instead, so the home folder stands in for it.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : QDir::homePath();
 }
 
 void Folders::SetProgramFolder(const QString& path) { programOverride() = path; }

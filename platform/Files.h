@@ -13,7 +13,8 @@ struct Folders {
     static QString ResourcesFolder();
     // The user's preferences folder (XDG config home); created on first use.
     static QString PreferencesFolder();
-    // The user's desktop folder (starting place of the save dialog).
+    // The user's desktop folder (starting place of the save dialog), or the home folder
+    // when there is no desktop folder.
     static QString DesktopFolder();
 
     // Test seams: point the program or preferences folder elsewhere; empty restores the default.

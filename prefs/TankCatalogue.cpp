@@ -46,6 +46,13 @@ TankReadResult ReadTankFile(const QString& path, std::vector<TankType>& tanks)
         result.status = TankReadStatus::Damaged;
         return result;
     }
+    // Another XML file in the catalogue's place would read as no tanks, and the next
+    // OK would replace it with an empty catalogue.
+    if (doc.Select("/TankDataFile/Tanks").empty()) {
+        result.status = TankReadStatus::Damaged;
+        result.error = QStringLiteral("The file is not a tank catalogue.");
+        return result;
+    }
     std::vector<TankType> read;
     for (const pugi::xpath_node& n : doc.Select("/TankDataFile/Tanks/Tank")) {
         const QString xml = NodeXml(n.node());
@@ -90,6 +97,20 @@ bool WriteTanks(const std::vector<TankType>& tanks, QObject* parent)
     if (platform::WriteFileAtomic(UserTankFilePath(), TankFileText(tanks), &error)) return true;
     ShowFileMessage(TankWriteMessage, error, 0, parent);
     return false;
+}
+
+bool ReplaceTanks(const std::vector<TankType>& tanks, TankReadStatus status, QObject* parent)
+{
+    if (status == TankReadStatus::Failed) return false;
+    if (status == TankReadStatus::Damaged) {
+        if (tanks.empty()) return false;
+        const QString path = UserTankFilePath();
+        if (platform::FileExists(path) && KeepDamagedCopy(path).isEmpty()) {
+            ShowFileMessage(TankWriteMessage, QStringLiteral("The damaged file could not be kept aside."), 0, parent);
+            return false;
+        }
+    }
+    return WriteTanks(tanks, parent);
 }
 
 } // namespace prefs

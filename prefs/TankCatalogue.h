@@ -11,9 +11,9 @@
 namespace prefs {
 
 enum class TankReadStatus {
-    Read,    // the file was read (a file with another root gives no tanks)
+    Read,    // the file was read
     NoFile,  // neither file exists: no tanks, no message
-    Damaged, // the file is not well-formed XML
+    Damaged, // not well-formed XML, or not a tank catalogue (another root, no Tanks element)
     Failed   // the file exists but could not be read
 };
 
@@ -48,5 +48,11 @@ TankReadResult LoadTanks(std::vector<TankType>& tanks, QObject* parent);
 // Writes the user's copy. A failure leaves the previous file, shows the writing
 // message with the reason and answers false.
 bool WriteTanks(const std::vector<TankType>& tanks, QObject* parent);
+
+// Writes the user's copy in place of a file that was read with status. A file the
+// program could not understand is never replaced by an empty list, and is kept as
+// "<name>.damaged" before a list of tanks takes its place; a file that could not be
+// read at all is left as it is. Answers whether the file was written.
+bool ReplaceTanks(const std::vector<TankType>& tanks, TankReadStatus status, QObject* parent);
 
 } // namespace prefs

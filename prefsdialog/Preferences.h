@@ -16,6 +16,7 @@
 #include "platform/widgets/TabPanel.h"
 #include "platform/widgets/Window.h"
 #include "prefs/PrefType.h"
+#include "prefs/TankCatalogue.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -205,7 +206,8 @@ public:
 
 private:
     bool coeffRowsLoaded_ = false; // the file's coefficient rows join the working list once
-    bool tankReadFailed_ = false;  // an unreadable catalogue is not overwritten with nothing
+    // How the catalogue read when the dialog opened: what OK may do to the file.
+    prefs::TankReadStatus tankRead_ = prefs::TankReadStatus::NoFile;
     // The tank of the selected row, or null.
     TankType* selectedTank();
     std::vector<::PipeType>* shownTypes();

@@ -64,13 +64,11 @@ void Preferences::Tanks_ReadFile()
 {
     TempTanks.clear();
     const prefs::TankReadResult r = prefs::LoadTanks(TempTanks, this);
-    tankReadFailed_ = r.status == prefs::TankReadStatus::Damaged || r.status == prefs::TankReadStatus::Failed;
+    tankRead_ = r.status;
     if (r.status == prefs::TankReadStatus::Failed) tell(prefs::TankReadMessage, r.error, this);
 }
 
 void Preferences::Tanks_WriteFile()
 {
-    // A catalogue that could not be read is not replaced by an empty one.
-    if (tankReadFailed_ && TempTanks.empty()) return;
-    prefs::WriteTanks(TempTanks, this);
+    prefs::ReplaceTanks(TempTanks, tankRead_, this);
 }

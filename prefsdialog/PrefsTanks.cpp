@@ -57,7 +57,9 @@ void Preferences::lbTanks_Change()
     pmTankMaterial->SetEnabled(t != nullptr);
     bbSetDefaultTank->SetEnabled(t != nullptr);
     if (t) {
-        const int radio = t->Compartment == QLatin1String("Baffled") ? 2 : t->Compartment == QLatin1String("Two") ? 1 : 0;
+        int radio = 0;
+        if (platform::TextEquals(t->Compartment, QStringLiteral("Two"))) radio = 1;
+        if (platform::TextEquals(t->Compartment, QStringLiteral("Baffled"))) radio = 2;
         rbTankCompartment(radio)->SetValue(true);
     }
     TankFlag = false;

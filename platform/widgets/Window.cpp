@@ -35,13 +35,21 @@ Window::~Window()
 
 void Window::SetContentSize(int width, int height, bool resizable)
 {
-    content_->setFixedSize(width, height);
-    if (!resizable) {
-        const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        setFixedSize(width, height + bar);
-    } else {
-        resize(width, height);
-    }
+    contentSize_ = QSize(width, height);
+    resizable_ = resizable;
+    applyContentSize();
+}
+
+void Window::applyContentSize()
+{
+    content_->setFixedSize(contentSize_);
+    // The menu bar sits above the content area, so the window is taller by its height.
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QSize whole(contentSize_.width(), contentSize_.height() + bar);
+    if (resizable_)
+        resize(whole);
+    else
+        setFixedSize(whole);
 }
 
 Timer* Window::AddTimer(std::unique_ptr<Timer> timer)
@@ -69,6 +77,7 @@ void Window::SetMenuBar(MenuBar* bar)
 {
     menuBar_ = bar;
     if (bar) setMenuBar(bar->CreateWidget(this));
+    if (contentSize_.isValid()) applyContentSize();
 }
 
 void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)

@@ -5,6 +5,7 @@
 #include "platform/widgets/Control.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -24,6 +25,8 @@ public:
 
     // The area controls are placed in; its size is the window's content size.
     QWidget* Content() const { return content_; }
+    // The window is made as large as the content area plus its menu bar, also when
+    // the menu bar comes later; resizable windows may then be resized by the user.
     void SetContentSize(int width, int height, bool resizable);
 
     // Registers a control (an array element keeps its Index) and answers it.
@@ -63,7 +66,11 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void applyContentSize();
+
     QWidget* content_;
+    QSize contentSize_; // invalid until SetContentSize
+    bool resizable_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     MenuBar* menuBar_ = nullptr;

@@ -89,4 +89,26 @@ TEST(FloatAssemblyTable, NameLists)
     EXPECT_TRUE(f.SetFloat("ZK3A-YG,R,W"));
 }
 
+TEST(DosingTables, ModelNamesAreFoundWhateverTheirLetterCase)
+{
+    struct Case {
+        const char* name;
+        bool found;
+        int length; // the vault's length once chosen
+    };
+    const Case vaults[] = {{"qtm68-1819", true, 68}, {"Qtm57-1819", true, 57}, {"qtm68-181", false, 0}};
+    for (const Case& c : vaults) {
+        SCOPED_TRACE(c.name);
+        QTMClassType q;
+        EXPECT_EQ(q.SetVault(c.name), c.found);
+        EXPECT_EQ(q.Length(), c.length);
+    }
+    const Case floats[] = {{"zk3a-yg,r,w", true, 0}, {"zkabt-Y,g,W", true, 0}, {"zk3a-y,r", false, 0}};
+    for (const Case& c : floats) {
+        SCOPED_TRACE(c.name);
+        FloatClassType f;
+        EXPECT_EQ(f.SetFloat(c.name), c.found);
+    }
+}
+
 } // namespace

@@ -62,6 +62,24 @@ TEST_F(TankDrawing, PicturesForEachTankAndOption)
     }
 }
 
+TEST_F(TankDrawing, TheCompartmentKindIsReadWhateverItsLetterCase)
+{
+    const auto draw = [](const QString& compartment) {
+        auto in = Example();
+        in.compartment = compartment;
+        QImage picture(Dosing::kTankPictureWidth, Dosing::kTankPictureHeight, QImage::Format_RGB32);
+        Dosing::DrawTankPicture(picture, in);
+        return picture;
+    };
+    const QImage single = draw("Single");
+    for (const auto& [kind, written] : {std::pair{"Two", "two"}, std::pair{"Baffled", "bAFFLED"}}) {
+        SCOPED_TRACE(kind);
+        const QImage canonical = draw(kind);
+        EXPECT_NE(canonical, single); // the overlay is drawn
+        EXPECT_EQ(draw(written), canonical);
+    }
+}
+
 TEST_F(TankDrawing, CutawayForEachColdWeatherOption)
 {
     Dosing::CutawayInput in;

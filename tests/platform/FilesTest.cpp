@@ -39,3 +39,48 @@ TEST(Files, FailedWritesGiveTheSystemsCauseAndKeepTheOldFile)
     ASSERT_TRUE(writeLimited(QByteArray(1000, 'y')));
     EXPECT_EQ(Contents(path), QByteArray(1000, 'y'));
 }
+
+namespace {
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name))
+    {
+        old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+} // namespace
+
+TEST(Files, TheDesktopFolderIsTheHomeFolderWhereThereIsNoDesktop)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const ScopedEnv homeVar("HOME", home.path().toUtf8());
+    const ScopedEnv config("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    const auto desktop = [] { return QDir::cleanPath(Folders::DesktopFolder()).toStdString(); };
+    const std::string homePath = QDir::cleanPath(home.path()).toStdString();
+    EXPECT_EQ(desktop(), homePath);
+
+    ASSERT_TRUE(QDir(home.path()).mkdir("Desktop"));
+    EXPECT_EQ(desktop(), homePath + "/Desktop");
+
+    // A desktop that is a plain file is no folder to start in either.
+    ASSERT_TRUE(QDir(home.path()).rmdir("Desktop"));
+    QFile plain(home.filePath("Desktop"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(desktop(), homePath);
+}

@@ -144,23 +144,61 @@ TEST_F(TankCatalogue, CDataAndCharactersXmlCannotHold)
     EXPECT_EQ(read[0].Compartment, "Two");
 }
 
-TEST_F(TankCatalogue, FilesThatGiveNoTanks)
+TEST_F(TankCatalogue, OnlyATankCatalogueReadsAsOneAndAnythingElseIsToldAsDamaged)
 {
     struct Case {
         const char* name;
         QByteArray contents;
+        TankReadStatus status;
     };
     const Case cases[] = {
-        {"other root", "<?xml version=\"1.0\"?>\n<PumpDataFile><Tanks><Tank name=\"X\"/></Tanks></PumpDataFile>\n"},
-        {"no Tanks", "<TankDataFile><Tank name=\"X\"/></TankDataFile>"},
-        {"empty Tanks", "<TankDataFile><Tanks></Tanks></TankDataFile>"},
+        {"other root", "<?xml version=\"1.0\"?>\n<PumpDataFile><Tanks><Tank name=\"X\"/></Tanks></PumpDataFile>\n",
+         TankReadStatus::Damaged},
+        {"no Tanks", "<TankDataFile><Tank name=\"X\"/></TankDataFile>", TankReadStatus::Damaged},
+        {"not well-formed", "<TankDataFile><Tanks><Tank name=\"X\"", TankReadStatus::Damaged},
+        {"empty Tanks", "<TankDataFile><Tanks></Tanks></TankDataFile>", TankReadStatus::Read},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->asked.clear();
         Put(prefs::UserTankFilePath(), c.contents);
         std::vector<TankType> tanks = {Tank("old", "", 1, 1)};
-        EXPECT_EQ(prefs::LoadTanks(tanks, nullptr).status, TankReadStatus::Read) << c.name;
-        EXPECT_TRUE(tanks.empty()) << c.name;
+        EXPECT_EQ(prefs::LoadTanks(tanks, nullptr).status, c.status);
+        EXPECT_TRUE(tanks.empty());
+        if (c.status == TankReadStatus::Damaged) {
+            ASSERT_EQ(dialogs->asked.size(), 1u);
+            EXPECT_EQ(dialogs->asked[0].message.message, prefs::TankReadMessage);
+            EXPECT_EQ(dialogs->asked[0].message.explanation, prefs::TankDamagedExplanation);
+        } else {
+            EXPECT_TRUE(dialogs->asked.empty());
+        }
+        EXPECT_EQ(Slurp(prefs::UserTankFilePath()), c.contents); // reading never moves or changes it
     }
+}
+
+TEST_F(TankCatalogue, AFileThatWasNotUnderstoodIsKeptAsideAndNeverReplacedByNothing)
+{
+    const QByteArray foreign = "<?xml version=\"1.0\"?>\n<Inventory><Item>pump</Item></Inventory>\n";
+    const QString user = prefs::UserTankFilePath();
+    const std::vector<TankType> mine = {Tank("Mine", "", 500, 11)};
+
+    Put(user, foreign);
+    EXPECT_FALSE(prefs::ReplaceTanks({}, TankReadStatus::Damaged, nullptr));
+    EXPECT_EQ(Slurp(user), foreign);
+    EXPECT_FALSE(QFile::exists(user + ".damaged"));
+
+    Put(user + ".damaged", "an earlier one");
+    EXPECT_TRUE(prefs::ReplaceTanks(mine, TankReadStatus::Damaged, nullptr));
+    EXPECT_EQ(Slurp(user + ".damaged"), "an earlier one");
+    EXPECT_EQ(Slurp(user + ".damaged2"), foreign);
+    EXPECT_EQ(Slurp(user), prefs::TankFileText(mine));
+
+    // A file that could not be read at all is left as it is; a catalogue read well
+    // may be emptied by the user.
+    EXPECT_FALSE(prefs::ReplaceTanks({Tank("Other", "", 1, 1)}, TankReadStatus::Failed, nullptr));
+    EXPECT_EQ(Slurp(user), prefs::TankFileText(mine));
+    EXPECT_TRUE(prefs::ReplaceTanks({}, TankReadStatus::Read, nullptr));
+    EXPECT_EQ(Slurp(user), prefs::TankFileText({}));
     EXPECT_TRUE(dialogs->asked.empty());
 }
 

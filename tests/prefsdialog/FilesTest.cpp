@@ -141,12 +141,38 @@ TEST_F(DialogTest, DamagedFileIsToldLoadsDefaultsAndIsLeftAlone)
     EXPECT_EQ(PrefsBytes(), "<DuvaroZozidoPrefs><updatecheck>0</upd");
 }
 
-TEST_F(DialogTest, UnreadableTankCatalogueIsNotReplacedByAnEmptyOne)
+TEST_F(DialogTest, ACatalogueThatWasNotUnderstoodIsToldKeptAsideAndNeverEmptied)
 {
-    WriteFiles(false);
-    prefstest::Put(prefs::UserTankFilePath(), "<TankData><Tank>");
-    auto d = Open();
-    EXPECT_EQ(d->lbTanks->ListCount(), 0);
-    d->pbOK->Push();
-    EXPECT_EQ(TankBytes(), "<TankData><Tank>");
+    const QByteArray files[] = {
+        "<TankData><Tank>",
+        "<?xml version=\"1.0\"?>\n<PumpDataFile><Pump name=\"P1\"/></PumpDataFile>\n",
+        "<TankDataFile><Tank name=\"Loose\"/></TankDataFile>",
+    };
+    const QString user = prefs::UserTankFilePath();
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        for (const bool addTank : {false, true}) {
+            WriteFiles(false);
+            QFile::remove(user + ".damaged");
+            prefstest::Put(user, file);
+            dialogs->asked.clear();
+            auto d = Open();
+            ASSERT_EQ(dialogs->asked.size(), 1u);
+            EXPECT_EQ(dialogs->asked[0].message.message, prefs::TankReadMessage);
+            EXPECT_EQ(d->lbTanks->ListCount(), 0);
+            if (addTank) {
+                d->bbTankAdd->Push();
+                d->efTankName->SetText(QStringLiteral("Fresh"));
+            }
+            d->pbOK->Push();
+            if (addTank) {
+                EXPECT_EQ(prefstest::Slurp(user + ".damaged"), file);
+                EXPECT_EQ(TankBytes(), prefs::TankFileText(d->TempTanks));
+                EXPECT_TRUE(TankBytes().contains("<Tank name=\"Fresh\">"));
+            } else {
+                EXPECT_EQ(TankBytes(), file);
+                EXPECT_FALSE(QFile::exists(user + ".damaged"));
+            }
+        }
+    }
 }

@@ -40,6 +40,20 @@ TEST_F(DialogFromMainWindow, PreferencesCommandOpensTheOneDialog)
     EXPECT_EQ(Preferences::Existing(), nullptr);
 }
 
+TEST_F(DialogFromMainWindow, TheBottomButtonsKeepTheirMarginBelowTheMenuBar)
+{
+    wMain w;
+    w._Prefs_Action();
+    Preferences* d = Preferences::Existing();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->menuWidget(), nullptr);
+    for (platform::PushButton* b : {d->pbDefaults, d->pbCancel, d->pbOK}) {
+        const QPoint bottom = b->Widget()->mapTo(d, QPoint(0, b->Widget()->height()));
+        EXPECT_EQ(d->height() - bottom.y(), 20) << b->Name.toStdString();
+    }
+    d->pbCancel->Push();
+}
+
 TEST_F(DialogFromMainWindow, ClosingKeepsTheDesignsOwnTankWithoutChoosingIt)
 {
     wMain w;

@@ -25,13 +25,15 @@ TEST_F(DialogTest, SelectingATankShowsItAndChangesNothingButAnUnknownCompartment
 {
     TankType odd = Tank("Odd", 900, "");
     odd.Type = QStringLiteral("Steel");
-    WriteFiles(false, {Tank("Two", 1500, "Two"), Tank("Baffled", 1200, "Baffled"), odd});
+    // A hand-edited catalogue may name the kind in any letter case.
+    WriteFiles(false, {Tank("Two", 1500, "Two"), Tank("Baffled", 1200, "Baffled"), Tank("two", 1500, "two"),
+                       Tank("BAFFLED", 1200, "BAFFLED"), odd});
     auto d = Open();
     const struct {
         int row;
         int radio;
         const char* material;
-    } cases[] = {{0, 1, "Concrete"}, {1, 2, "Concrete"}, {2, 0, "Concrete"}};
+    } cases[] = {{0, 1, "Concrete"}, {1, 2, "Concrete"}, {2, 1, "Concrete"}, {3, 2, "Concrete"}, {4, 0, "Concrete"}};
     for (const auto& c : cases) {
         d->lbTanks->SetListIndex(c.row);
         EXPECT_TRUE(d->rbTankCompartment(c.radio)->Value()) << c.row;
@@ -40,8 +42,8 @@ TEST_F(DialogTest, SelectingATankShowsItAndChangesNothingButAnUnknownCompartment
     }
     EXPECT_EQ(d->efTankHeight->Text(), "60.5");
     EXPECT_EQ(d->efTankSize->Text(), "900");
-    EXPECT_EQ(d->TempTanks[2].Type, "Steel");          // shown as the first material, kept as it was
-    EXPECT_EQ(d->TempTanks[2].Compartment, "Single"); // the radio that went on names it
+    EXPECT_EQ(d->TempTanks[4].Type, "Steel");          // shown as the first material, kept as it was
+    EXPECT_EQ(d->TempTanks[4].Compartment, "Single"); // the radio that went on names it
     EXPECT_EQ(d->TempTanks[0].Compartment, "Two");
     EXPECT_FLOAT_EQ(d->TempTanks[0].LidThickness, 4);
 }
