@@ -119,7 +119,9 @@ void RecentFiles::Recents_Clear()
     Guarded(
         "Recents_Clear",
         [&](int&) {
-            for (i = 0; i <= last; ++i) Recents.erase(Recents.begin());
+            // Taken from the end: the list has no maximum, and removing the front
+            // entry each time would move every other one.
+            for (i = 0; i <= last; ++i) Recents.pop_back();
         },
         [&] {
             ErrorReportingProperties::ErrorReport_Add(float(i), QStringLiteral("i"));

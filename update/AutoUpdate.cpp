@@ -55,7 +55,7 @@ void cAutoUpdate::CheckVersion(const QString& names, QObject* parent, bool autom
 
 void cAutoUpdate::GetUpdateList(const QUrl& address, const QString& names)
 {
-    const platform::net::HttpResult answer = platform::net::HttpGet(address, ListTimeoutMs);
+    const platform::net::HttpResult answer = platform::net::HttpGet(address, ListTimeoutMs, MaxListBytes);
     if (!answer.answered || !platform::net::IsSuccess(answer.status)) {
         UpdateAvailableStatus = ListUnreadable;
         return;

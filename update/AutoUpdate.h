@@ -57,6 +57,8 @@ public:
 
     // The largest download accepted, so a wrong answer cannot exhaust memory.
     static constexpr qint64 MaxDownloadBytes = 512LL * 1024 * 1024;
+    // The largest update list accepted: a list of three items is a few kilobytes.
+    static constexpr qint64 MaxListBytes = 1024LL * 1024;
 
 protected:
     int32_t UpdateAvailableStatus = 0;

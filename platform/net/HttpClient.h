@@ -1,6 +1,9 @@
 #pragma once
 // HTTP(S) on QtNetwork with Qt's default certificate checks. Redirects are followed
 // only to the same scheme, host and port. Waiting runs an event loop, never a busy poll.
+// Every answer has a size cap: one announcing more is refused before its body is read,
+// and one sending more is dropped as soon as it passes the cap, so a refused answer
+// never holds more than the cap plus one read buffer.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -26,9 +29,13 @@ struct HttpResult {
     int error = 0;         // HttpError code when no answer arrived
 };
 
+// What Qt may hold of an answer that has not been read yet.
+constexpr qint64 ReadBufferBytes = 256 * 1024;
+
 // Blocking GET: returns once the answer is complete, the transfer failed or timeoutMs passed.
+// A body larger than maxBytes fails it with HttpError::OutOfMemory.
 // User input waits while it runs; the window still repaints.
-HttpResult HttpGet(const QUrl& url, int timeoutMs);
+HttpResult HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes);
 
 inline bool IsSuccess(int status) { return status >= 200 && status <= 299; }
 
@@ -51,8 +58,10 @@ signals:
     void Failed(int error);
 
 private:
+    void onMetaData();
     void onReadyRead();
     void onFinished();
+    void refuse();
     void stop();
 
     QNetworkAccessManager* manager_;

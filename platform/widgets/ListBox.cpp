@@ -159,6 +159,16 @@ ListBox::ListBox(Window* w) : Control(w, new ListView(this)), tree_(static_cast<
     tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree_->setIndentation(14);
     tree_->header()->setStretchLastSection(true);
+    // Any change of shape renumbers the rows; connected first, so the handlers below see it.
+    QAbstractItemModel* model = tree_->model();
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsInserted,
+                        &QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, [this] { forgetRows(); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { forgetRows(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { forgetRows(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { forgetRows(); });
+    connect(tree_, &QTreeWidget::itemExpanded, this, [this] { forgetRows(); });
+    connect(tree_, &QTreeWidget::itemCollapsed, this, [this] { forgetRows(); });
     connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) { onExpanded(it); });
     connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* it) { onCollapsed(it); });
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int c) { onItemChanged(it, c); });
@@ -233,43 +243,38 @@ int ListBox::ColumnType(int column) const
 
 // ---- rows
 
-QTreeWidgetItem* ListBox::item(int row) const
+void ListBox::knowRows() const
 {
-    if (row < 0) return nullptr;
-    int n = 0;
+    if (rowsKnown_) return;
+    rows_.clear();
+    rowIndex_.clear();
     for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = tree_->topLevelItem(i);
-        if (n++ == row) return top;
+        rows_.push_back(top);
         if (!top->isExpanded()) continue;
-        for (int c = 0; c < top->childCount(); ++c)
-            if (n++ == row) return top->child(c);
+        for (int c = 0; c < top->childCount(); ++c) rows_.push_back(top->child(c));
     }
-    return nullptr;
+    rowIndex_.reserve(qsizetype(rows_.size()));
+    for (size_t r = 0; r < rows_.size(); ++r) rowIndex_.insert(rows_[r], int(r));
+    rowsKnown_ = true;
+}
+
+QTreeWidgetItem* ListBox::item(int row) const
+{
+    knowRows();
+    return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : nullptr;
 }
 
 int ListBox::rowOf(QTreeWidgetItem* it) const
 {
-    int n = 0;
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = tree_->topLevelItem(i);
-        if (top == it) return n;
-        ++n;
-        if (!top->isExpanded()) continue;
-        for (int c = 0; c < top->childCount(); ++c, ++n)
-            if (top->child(c) == it) return n;
-    }
-    return -1;
+    knowRows();
+    return rowIndex_.value(it, -1);
 }
 
 int ListBox::ListCount() const
 {
-    int n = 0;
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = tree_->topLevelItem(i);
-        ++n;
-        if (top->isExpanded()) n += top->childCount();
-    }
-    return n;
+    knowRows();
+    return int(rows_.size());
 }
 
 void ListBox::applyCheckable(QTreeWidgetItem* it, int column)
@@ -291,10 +296,17 @@ void ListBox::appendItem(QTreeWidgetItem* it)
 {
     Depth code(codeDepth_);
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const bool known = rowsKnown_;
     if (expanding_)
         expanding_->addChild(it);
     else
         tree_->addTopLevelItem(it);
+    // A row added at the end numbers no other row anew: filling a long list stays linear.
+    if (!expanding_ && known && !rowsKnown_) {
+        rowIndex_.insert(it, int(rows_.size()));
+        rows_.push_back(it);
+        rowsKnown_ = true;
+    }
     for (int c = 0; c < tree_->columnCount(); ++c) applyCheckable(it, c);
     lastIndex_ = rowOf(it);
 }
@@ -517,10 +529,12 @@ void ListBox::OnDoubleClick() { Deliver(DoubleClick); }
 
 int ListBox::ListIndex() const
 {
-    const int n = ListCount();
-    for (int r = 0; r < n; ++r)
-        if (item(r)->isSelected()) return r;
-    return -1;
+    int first = -1;
+    for (QTreeWidgetItem* it : tree_->selectedItems()) {
+        const int row = rowOf(it);
+        if (row >= 0 && (first < 0 || row < first)) first = row;
+    }
+    return first;
 }
 
 void ListBox::SetListIndex(int row)

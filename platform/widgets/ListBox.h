@@ -6,6 +6,7 @@
 // 1 checked, 2 mixed); CellAction is raised only by the user's clicks.
 #include "platform/widgets/Control.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -105,6 +106,10 @@ public:
     int editDepth_ = 0;
 
 private:
+    // Rows in order and each item's row, rebuilt on demand after the tree changes
+    // shape, so looking a row up does not walk the list.
+    void knowRows() const;
+    void forgetRows() { rowsKnown_ = false; }
     void appendItem(QTreeWidgetItem* it);
     void applyCheckable(QTreeWidgetItem* it, int column);
     void onExpanded(QTreeWidgetItem* it);
@@ -119,6 +124,9 @@ private:
     QTreeWidgetItem* expanding_ = nullptr;    // folder whose ExpandRow is running
     std::vector<int> columnTypes_;
     QString columnWidths_;
+    mutable std::vector<QTreeWidgetItem*> rows_;
+    mutable QHash<const QTreeWidgetItem*, int> rowIndex_;
+    mutable bool rowsKnown_ = false;
 };
 
 } // namespace platform

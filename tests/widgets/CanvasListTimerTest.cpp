@@ -109,6 +109,46 @@ TEST(ListBoxTest, FoldersExpandIntoChildRowsAndCollapseRemovesThem)
     EXPECT_EQ(lb->CellType(2, 0), ListBox::TypeNormal);
 }
 
+// Rows are found through a table kept beside the tree: every change of shape, by the
+// program, a sort or a folder opening and closing, numbers them anew.
+TEST(ListBoxTest, RowNumbersFollowEveryChangeOfShape)
+{
+    WidgetWindow w;
+    auto* lb = w.add<ListBox>(60, 90, 200, 150);
+    lb->SetHierarchical(true);
+    lb->ExpandRow = [&](int) { lb->AddRow("child"); };
+    const auto rows = [&] {
+        QStringList texts;
+        for (int r = 0; r < lb->ListCount(); ++r) texts << lb->Cell(r, 0);
+        return texts;
+    };
+    for (const char* text : {"c", "a", "b"}) lb->AddRow(text);
+    EXPECT_EQ(lb->LastIndex(), 2);
+    lb->InsertRow(1, "d");
+    EXPECT_EQ(lb->LastIndex(), 1);
+    EXPECT_EQ(rows(), QStringList({"c", "d", "a", "b"}));
+    lb->RemoveRow(0);
+    lb->Sort(0);
+    EXPECT_EQ(rows(), QStringList({"a", "b", "d"}));
+    lb->AddFolder("f");
+    lb->SetExpanded(3, true);
+    lb->AddRow("e");
+    EXPECT_EQ(lb->LastIndex(), 5);
+    EXPECT_EQ(rows(), QStringList({"a", "b", "d", "f", "child", "e"}));
+    lb->SetListIndex(5);
+    lb->SetRowTag(5, 7);
+    lb->SetExpanded(3, false);
+    EXPECT_EQ(rows(), QStringList({"a", "b", "d", "f", "e"}));
+    EXPECT_EQ(lb->ListIndex(), 4);
+    EXPECT_EQ(lb->RowTag(4).toInt(), 7);
+    lb->DeleteAllRows();
+    EXPECT_EQ(lb->ListCount(), 0);
+    EXPECT_EQ(lb->ListIndex(), -1);
+    lb->AddRow("z");
+    EXPECT_EQ(lb->LastIndex(), 0);
+    EXPECT_EQ(rows(), QStringList({"z"}));
+}
+
 TEST(ListBoxTest, CheckStatesThreeWaysAndCellActionOnlyFromTheUser)
 {
     WidgetWindow w;
