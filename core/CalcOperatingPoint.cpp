@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace Hydraulics {
 
@@ -38,6 +39,19 @@ void LateralsAndZoneFlow(SystemType& s, float hw)
     s.LinesPerZone = platform::CInt(static_cast<double>(s.LateralsPerCell) / static_cast<double>(s.NumberOfZones));
     s.ActualFlowRate = Calc_FlowRateCalc(s.NumberOfOrifices, s.FlowRatePerOrifice, s.OrificesPerZone,
                                          s.LinesPerZone, s.OrificeFlowRate);
+}
+
+// Summed left to right in single precision; a sum beyond the Single range is the
+// largest Single of its sign rather than infinity.
+float Total(std::initializer_list<float> terms)
+{
+    float sum = 0.f;
+    double wide = 0.0;
+    for (float t : terms) {
+        sum += t;
+        wide += static_cast<double>(t);
+    }
+    return std::isinf(sum) ? platform::RoundSng(wide) : sum;
 }
 
 // A run that carries flow but has no inside diameter.
@@ -86,15 +100,13 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
     s.VolTransPreV = Calc_PipeVolume(s.TransportPipeIDPreV, s.TransLengthPreV);
     s.VolTransPostV = Calc_PipeVolume(s.TransportPipeIDPostV, s.TransLengthPostV);
     s.VolTotalPreV = s.VolTransPreV;
-    s.VolTotalPostV = s.VolTransPostV + s.VolManifold + s.VolLaterals;
+    s.VolTotalPostV = Total({s.VolTransPostV, s.VolManifold, s.VolLaterals});
 
-    // Summed left to right in single precision.
     if (pressurized)
-        s.TDH = s.DischHL + s.TransHLPreV + s.ValveHL + s.TransHLPostV + s.ManifoldLift + s.ManifoldHL
-              + s.LateralHL + s.ResidualHead + s.FlowmeterHL + s.Addon;
+        s.TDH = Total({s.DischHL, s.TransHLPreV, s.ValveHL, s.TransHLPostV, s.ManifoldLift, s.ManifoldHL, s.LateralHL,
+                       s.ResidualHead, s.FlowmeterHL, s.Addon});
     else
-        s.TDH = s.DischHL + s.TransHLPreV + s.ValveHL + s.TransHLPostV + s.DischargeLift + s.FlowmeterHL
-              + s.Addon;
+        s.TDH = Total({s.DischHL, s.TransHLPreV, s.ValveHL, s.TransHLPostV, s.DischargeLift, s.FlowmeterHL, s.Addon});
 }
 
 bool MissingPipeDiameter(const SystemType& s, bool pressurized)

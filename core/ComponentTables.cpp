@@ -125,8 +125,8 @@ float ComponentLoss(const ComponentRow& row, float Q)
     if (row.law == Law::None)
         return 0;
     if (Globals::MetricFlag != 0)
-        Q = static_cast<float>(static_cast<double>(Globals::UnitConvert(Q, 6, 7)) * 60.0);
-    float loss = static_cast<float>(LossFeet(row, static_cast<double>(Q)));
+        Q = platform::RoundSng(static_cast<double>(Globals::UnitConvert(Q, 6, 7)) * 60.0);
+    float loss = platform::RoundSng(LossFeet(row, static_cast<double>(Q)));
     if (Globals::MetricFlag != 0)
         loss = Globals::UnitConvert(loss, 5, 3);
     return loss;

@@ -50,6 +50,12 @@ inline const QString UntitledName = QStringLiteral("Untitled.kvkp");
 float UnitConvert(float value, int32_t fromUnit, int32_t toUnit);
 QString FormatDecimal(const QString& s, int32_t places);
 float StringDivision(const QString& s);
+// A size typed as a fraction ("3/16") or a decimal, as a design or a file keeps it: a
+// fraction with no finite value ("1/", "3/0", "0/0") counts as no size, never as infinity.
+float FractionValue(const QString& s);
+// The text a size box is left showing: a fraction with a finite value as typed, a
+// fraction without one as its stored size ("0"), a decimal as platform::StoredSingleText.
+QString StoredFractionText(const QString& s);
 float HalfRound(float x);
 float HalfCeil(float x);
 float HalfFloor(float x);

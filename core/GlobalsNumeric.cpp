@@ -45,7 +45,8 @@ float UnitConvert(float value, int32_t fromUnit, int32_t toUnit)
         case 76: r = v * 3.7854118; break;
         default: r = 0.0; break;
         }
-        result = static_cast<float>(r);
+        // Beyond the Single range is the largest Single, never infinity.
+        result = platform::RoundSng(r);
     });
     return result;
 }
@@ -126,6 +127,18 @@ float StringDivision(const QString& s)
         result = static_cast<float>(double(a) / double(b));
     });
     return result;
+}
+
+float FractionValue(const QString& s)
+{
+    const float v = StringDivision(s);
+    return std::isfinite(v) ? v : 0.f;
+}
+
+QString StoredFractionText(const QString& s)
+{
+    if (!s.contains(QLatin1Char('/'))) return platform::StoredSingleText(s);
+    return std::isfinite(StringDivision(s)) ? s : platform::StrF(FractionValue(s));
 }
 
 // The floor is kept in double so that values beyond the Integer range and

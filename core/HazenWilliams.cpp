@@ -4,6 +4,8 @@
 #include "core/Globals.h"
 
 #include <algorithm>
+#include "platform/Text.h"
+
 #include <cmath>
 
 namespace Hydraulics {
@@ -51,7 +53,7 @@ float HeadLossRun::operator()(float Q) const
         if (Metric())
             Q = FlowToGpm(Q);
         // 0.2815 x HW, times D^2.63, Q divided by that, raised to 1.85, times L
-        float h = static_cast<float>(std::pow(static_cast<double>(Q) / divisor_, 1.85) * static_cast<double>(L_));
+        float h = platform::RoundSng(std::pow(static_cast<double>(Q) / divisor_, 1.85) * static_cast<double>(L_));
         if (Metric())
             h = Globals::UnitConvert(h, 5, 3);
         result = h;
@@ -74,7 +76,7 @@ float Calc_Velocity(float Q, float D)
             Q = FlowToGpm(Q);
         const double r = static_cast<double>(D) / 12.0 / 2.0; // radius in feet
         // 7.45 gallons per cubic foot, 60 seconds per minute
-        float v = static_cast<float>((static_cast<double>(Q) / 7.45) / (3.14159265 * (r * r)) / 60.0);
+        float v = platform::RoundSng((static_cast<double>(Q) / 7.45) / (3.14159265 * (r * r)) / 60.0);
         if (Metric())
             v = Globals::UnitConvert(v, 5, 3);
         result = v;
@@ -92,7 +94,7 @@ float Calc_PipeVolume(float D, float L)
             L = Globals::UnitConvert(L, 3, 5);
         const double r = static_cast<double>(D) / 2.0; // inches
         // square inches times inches of length, 231 cubic inches per gallon
-        float V = static_cast<float>((r * r) * 3.1415 * static_cast<double>(L) * 12.0 / 231.0);
+        float V = platform::RoundSng((r * r) * 3.1415 * static_cast<double>(L) * 12.0 / 231.0);
         if (Metric())
             V = Globals::UnitConvert(V, 7, 6);
         result = V;

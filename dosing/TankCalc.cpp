@@ -21,7 +21,7 @@ struct Levels {
 
 double WholeOrHalf(double x, bool half, double (*whole)(double), float (*halfStep)(float))
 {
-    return half ? static_cast<double>(halfStep(static_cast<float>(x))) : whole(x);
+    return half ? static_cast<double>(halfStep(platform::CSng(x))) : whole(x);
 }
 
 double RoundNearest(double x) { return std::round(x); }
@@ -66,10 +66,13 @@ void VolumesFromDepths(Levels& v, const SystemType& s, const TankCalcInput& in)
     v.reserve = (v.hwa - s.DKTankLidThickness) * g;
 }
 
+// A level beyond the Single range is still a number: it is stored as the largest
+// Single, so depths and the volumes derived from them agree again when the design
+// is opened. Only a level that is no number (no usable tank) stops the conversion.
 bool AllFinite(const Levels& v)
 {
     for (double x : {v.hwa, v.on, v.off, v.ro, v.surge, v.reserve, v.freeboard})
-        if (!std::isfinite(static_cast<float>(x)))
+        if (!std::isfinite(x))
             return false;
     return true;
 }
@@ -88,21 +91,17 @@ bool CalcTank(SystemType& s, const TankCalcInput& in)
     v.freeboard = (double(s.DKTankHeight) - s.DKTankInvertHeight) * s.DKTankGalPerInch;
     if (!AllFinite(v))
         return false;
-    s.DKTankFreeboard = static_cast<float>(v.freeboard);
-    s.DKTankSurge = static_cast<float>(v.surge);
-    s.DKTankReserve = static_cast<float>(v.reserve);
-    s.DKFloatOn = static_cast<float>(v.on);
-    s.DKFloatOff = static_cast<float>(v.off);
-    s.DKFloatRO = static_cast<float>(v.ro);
-    s.DKFloatHWA = static_cast<float>(v.hwa);
+    s.DKTankFreeboard = platform::CSng(v.freeboard);
+    s.DKTankSurge = platform::CSng(v.surge);
+    s.DKTankReserve = platform::CSng(v.reserve);
+    s.DKFloatOn = platform::CSng(v.on);
+    s.DKFloatOff = platform::CSng(v.off);
+    s.DKFloatRO = platform::CSng(v.ro);
+    s.DKFloatHWA = platform::CSng(v.hwa);
     return true;
 }
 
-float FieldValue(const QString& text)
-{
-    const auto v = static_cast<float>(platform::Val(text));
-    return std::isfinite(v) ? v : 0.f;
-}
+float FieldValue(const QString& text) { return platform::SngVal(text); }
 
 QString DepthText(float depth, int32_t roundFlag)
 {

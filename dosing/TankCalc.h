@@ -25,7 +25,7 @@ struct TankCalcInput {
 bool CalcTank(SystemType& sys, const TankCalcInput& in);
 
 // The value of a typed depth, volume, burial depth or daily flow: its leading
-// number, 0 when it has none or when it is too large to hold.
+// number, 0 when it has none, the largest Single when it is beyond that.
 float FieldValue(const QString& text);
 
 // The texts the float and volume fields show.

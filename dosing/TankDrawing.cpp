@@ -45,7 +45,7 @@ void Own(platform::Graphics& g, const Pictures::Picture& p, int x, int y)
 }
 
 // The figure as drawn: its leading number.
-float Shown(const QString& text) { return static_cast<float>(platform::Val(text)); }
+float Shown(const QString& text) { return platform::SngVal(text); }
 
 } // namespace
 

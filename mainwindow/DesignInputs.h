@@ -5,7 +5,6 @@
 #include "platform/Text.h"
 
 #include <QString>
-#include <cmath>
 #include <cstdint>
 
 namespace designinput {
@@ -17,19 +16,12 @@ inline SystemType& Design()
     return *Globals::SysVal;
 }
 
-// An orifice typed as a fraction ("3/16") or a decimal. A fraction being typed
-// ("1/", "3/0") has no value yet and counts as 0, never as infinity.
-inline float FractionValue(const QString& text)
-{
-    const float v = Globals::StringDivision(text);
-    return std::isfinite(v) ? v : 0.f;
-}
-
 // Stores v when it differs from the field as a Single, so a value a Single cannot
-// hold exactly (1.2) is not taken for a change each time it is read back.
+// hold exactly (1.2) is not taken for a change each time it is read back. A value
+// beyond the Single range is stored as the largest Single, never as infinity.
 inline bool Store(float& field, double v)
 {
-    const float f = static_cast<float>(v);
+    const float f = platform::CSng(v);
     if (f == field) return false;
     field = f;
     return true;

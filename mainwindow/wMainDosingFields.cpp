@@ -57,9 +57,20 @@ void wMain::DK_Field_TextChange(int field)
     DK_DisplayInfo();
 }
 
+void wMain::DK_Field_Tidy(platform::EditField* field)
+{
+    if (LoadFlag || TankLoadFlag)
+        return;
+    const QString typed = field->Text();
+    const QString shown = platform::StoredSingleText(typed);
+    if (shown != typed)
+        field->SetText(shown);
+}
+
 void wMain::DK_Field_LostFocus(int field)
 {
     const bool volume = field >= kVolumeFields;
+    DK_Field_Tidy(Field(*this, field));
     if (!LoadFlag && !TankLoadFlag) {
         dosingglue::StoreEdited(Stored(field), Dosing::FieldValue(Field(*this, field)->Text()));
         DK_CheckParams();

@@ -157,3 +157,7 @@ void wMain::efGalsPerDay_TextChange()
         StoreEdited(Design().DKGalsPerDay, Dosing::FieldValue(efGalsPerDay->Text()));
     DK_DisplayInfo();
 }
+
+void wMain::efTankDepth_LostFocus() { DK_Field_Tidy(efTankDepth); }
+
+void wMain::efGalsPerDay_LostFocus() { DK_Field_Tidy(efGalsPerDay); }

@@ -118,6 +118,8 @@ void wMain::AttachHandlers()
     on(this, pmQTM->Change, &wMain::pmQTM_Change);
     on(this, efTankDepth->TextChange, &wMain::efTankDepth_TextChange);
     on(this, efGalsPerDay->TextChange, &wMain::efGalsPerDay_TextChange);
+    on(this, efTankDepth->LostFocus, &wMain::efTankDepth_LostFocus);
+    on(this, efGalsPerDay->LostFocus, &wMain::efGalsPerDay_LostFocus);
     {
         platform::EditField* const fields[] = {efHWA, efPumpOn, efPumpOff, efPumpRO, efSurge, efReserve};
         for (int k = 0; k < 6; ++k) {

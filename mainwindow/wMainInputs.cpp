@@ -41,14 +41,15 @@ void wMain::Input_Store(int32_t& field, double value)
     Check_Parameters();
 }
 
-// The box shows one decimal; the design keeps the value as typed.
+// The box shows one decimal; the design keeps the value as typed. A text the design
+// cannot hold as shown ("1e308", "NaN", "1/0") is shown as the value it stored.
 template <typename Box>
 void wMain::Input_Tidy(Box* box, float& field)
 {
     if (LoadFlag) return;
     const QString typed = box->Text();
     inputTidying_ = true;
-    box->SetText(Globals::FormatDecimal(typed, 1));
+    box->SetText(Globals::FormatDecimal(platform::StoredSingleText(typed), 1));
     inputTidying_ = false;
     Input_Store(field, platform::Val(typed));
 }
@@ -85,13 +86,21 @@ void wMain::efManifoldLength_TextChange()
 }
 void wMain::efManifoldLength_LostFocus() { Input_Tidy(efManifoldLength, designinput::Design().ManifoldLength); }
 
-// A whole count: no point, and never rewritten.
+// A whole count: no point, and not rewritten unless it holds what no count can be.
 bool wMain::efLateralsPerCell_KeyDown(const QString& key) { return Input_KeyDown(key, {}, false, efLateralLength); }
 void wMain::efLateralsPerCell_TextChange()
 {
     Input_Store(designinput::Design().LateralsPerCell, platform::Val(efLateralsPerCell->Text()));
 }
-void wMain::efLateralsPerCell_LostFocus() { efLateralsPerCell_TextChange(); }
+void wMain::efLateralsPerCell_LostFocus()
+{
+    if (!LoadFlag) {
+        const QString typed = efLateralsPerCell->Text();
+        const QString shown = platform::StoredIntegerText(typed);
+        if (shown != typed) efLateralsPerCell->SetText(shown);
+    }
+    efLateralsPerCell_TextChange();
+}
 
 bool wMain::efLateralLength_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, cboOrificeSize); }
 void wMain::efLateralLength_TextChange() { Input_Store(designinput::Design().LateralLength, platform::Val(efLateralLength->Text())); }

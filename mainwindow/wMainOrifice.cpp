@@ -9,18 +9,17 @@
 #include "mainwindow/DesignInputs.h"
 
 // A fraction is kept as typed; a decimal is shown to three places while the design
-// keeps the value as typed.
+// keeps the value as typed. A fraction with no finite value ("1/0") and a text the
+// design cannot hold as shown ("1e308", "NaN") are shown as the size stored.
 void wMain::Orifice_Take()
 {
     if (LoadFlag) return;
     const QString typed = cboOrificeSize->Text();
     QString shown = typed;
-    double value = platform::Val(typed);
-    if (typed.contains(QLatin1Char('/'))) {
-        value = designinput::FractionValue(typed);
-    } else {
+    const QString kept = Globals::StoredFractionText(typed);
+    if (!typed.contains(QLatin1Char('/')) || kept != typed) {
         inputTidying_ = true;
-        cboOrificeSize->SetText(Globals::FormatDecimal(typed, 3));
+        cboOrificeSize->SetText(Globals::FormatDecimal(kept, 3));
         inputTidying_ = false;
         shown = cboOrificeSize->Text();
     }
@@ -29,7 +28,7 @@ void wMain::Orifice_Take()
         s.OrificeSizeStr = shown;
         Globals::WeNeedToSaveFlag = true;
     }
-    Input_Store(s.OrificeSize, value);
+    Input_Store(s.OrificeSize, Globals::FractionValue(typed));
 }
 
 bool wMain::cboOrificeSize_KeyDown(const QString& key)
@@ -40,7 +39,7 @@ bool wMain::cboOrificeSize_KeyDown(const QString& key)
 void wMain::cboOrificeSize_TextChanged()
 {
     Guarded("cboOrificeSize_TextChanged", [&](int&) {
-        Input_Store(designinput::Design().OrificeSize, designinput::FractionValue(cboOrificeSize->Text()));
+        Input_Store(designinput::Design().OrificeSize, Globals::FractionValue(cboOrificeSize->Text()));
     });
 }
 

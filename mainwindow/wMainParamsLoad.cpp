@@ -145,7 +145,7 @@ void wMain::Params_LoadPressurized()
     efLateralLength->SetText(platform::StrF(s.LateralLength));
     Params_LoadPipe(pmLateralPC, s.LateralPC, pmLateralSize, s.LateralSize);
     // The size's own text ("1/8", "3.20") is shown when it is the size the design computes with.
-    const bool asText = !s.OrificeSizeStr.isEmpty() && designinput::FractionValue(s.OrificeSizeStr) == s.OrificeSize;
+    const bool asText = !s.OrificeSizeStr.isEmpty() && Globals::FractionValue(s.OrificeSizeStr) == s.OrificeSize;
     ShowInCombo(cboOrificeSize, asText ? s.OrificeSizeStr : platform::StrF(s.OrificeSize));
     ShowInCombo(cboOrificeSpacing, platform::StrF(s.OrificeSpacing));
     ShowInCombo(cboResidualHead, platform::StrF(s.ResidualHead));

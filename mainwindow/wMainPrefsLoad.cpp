@@ -41,7 +41,7 @@ void wMain::Prefs_Load()
         Globals::PipeData->LoadUserClasses(Globals::PrefValues[1]->PipeType, 1);
         Setup_PopulatePipeMenus();
         Globals::PipeData->LoadUserCoeff(us.PipeCoeff_Names, us.PipeCoeff_Values);
-        CurrentCoeff = static_cast<float>(platform::Val(us.PipeCoeff_CurrentValue));
+        CurrentCoeff = platform::SngVal(us.PipeCoeff_CurrentValue);
         if (!Globals::SysVal) throw NilObjectException(QStringLiteral("The design record does not exist."));
         prefs::ApplyDesignDefaults(Globals::PrefValues, Globals::MetricFlag, PressurizedFlag, *Globals::SysVal);
         // Until the designer names a default tank, a new design starts on the catalogue's

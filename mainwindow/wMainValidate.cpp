@@ -36,13 +36,13 @@ void wMain::Check_Parameters()
             if (s.LateralsPerCell < 1 || s.LateralsPerCell > 100) raise(2, 2);
             const double lateral = platform::Val(efLateralLength->Text());
             if (lateral == 0 || lateral > (metric ? 150.0 : 500.0)) raise(22, 2);
-            const double d = metric ? designinput::FractionValue(cboOrificeSize->Text()) : s.OrificeSize;
+            const double d = metric ? Globals::FractionValue(cboOrificeSize->Text()) : s.OrificeSize;
             if (d == 0 || d > (metric ? 12.0 : 0.5))
                 raise(5, 2);
             else if (metric ? (d < 1.5 || d > 8.0) : (d < 0.0625 || d > 0.25))
                 raise(4, 1);
             // Spacing and lateral length are compared as the design holds them: 40.3 on 40.3 passes.
-            const float spacing = float(platform::Val(cboOrificeSpacing->Text()));
+            const float spacing = platform::SngVal(cboOrificeSpacing->Text());
             const double perLateral = std::floor(double(s.LateralLength) / double(spacing)) + 1.0;
             if (!(spacing > 0) || spacing > s.LateralLength || perLateral > kMaxOrificesPerLateral)
                 raise(7, 2);

@@ -87,6 +87,60 @@ float CSng(double value)
     return single == 0.0f ? 0.0f : single;
 }
 
+float RoundSng(double value) { return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : CSng(value); }
+
+float SngVal(const QString& text) { return CSng(Val(text)); }
+
+namespace {
+// Optional sign, digits with at most one point, at least one digit, nothing else.
+bool plainDecimal(const QString& text, bool point)
+{
+    const QString t = text.trimmed();
+    qsizetype i = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
+    bool digit = false, seenPoint = false, nonZero = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digit = true;
+            nonZero = nonZero || c != QLatin1Char('0');
+        } else if (point && c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+        } else {
+            return false;
+        }
+    }
+    // A zero with a minus sign is stored as plain 0.
+    return digit && (nonZero || !t.startsWith(QLatin1Char('-')));
+}
+} // namespace
+
+bool ShowsStoredSingle(const QString& text)
+{
+    if (text.isEmpty()) return true;
+    if (!plainDecimal(text, true)) return false;
+    const double v = Val(text);
+    const float f = CSng(v);
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) && (f != 0.0f || v == 0.0);
+}
+
+bool ShowsStoredInteger(const QString& text)
+{
+    if (text.isEmpty()) return true;
+    if (!plainDecimal(text, false)) return false;
+    const double v = Val(text);
+    return v >= -2147483648.0 && v <= 2147483647.0;
+}
+
+QString StoredSingleText(const QString& text)
+{
+    return ShowsStoredSingle(text) ? text : StrF(SngVal(text));
+}
+
+QString StoredIntegerText(const QString& text)
+{
+    return ShowsStoredInteger(text) ? text : QString::number(CInt(Val(text)));
+}
+
 int32_t CInt(double value)
 {
     if (std::isnan(value)) return 0;

@@ -21,6 +21,25 @@ int32_t CInt(double value);
 // too) gives the largest Single of its sign, too small for a Single gives 0, NaN gives 0.
 float CSng(double value);
 
+// Rounds a computed double to a Single the way CSng does, except that NaN stays NaN,
+// so the checks after a calculation still see a result that is no number.
+float RoundSng(double value);
+
+// The Single a typed or read text stands for: Val, then CSng. Never non-finite.
+float SngVal(const QString& text);
+
+// Whether a number field's text already shows the value stored from it: empty, or a
+// plain decimal ("12", "-3.5", ".5") that a Single holds. A text the store has to
+// change (an exponent, letters, a fraction, negative zero, a number beyond the
+// Single range or too small for one) does not.
+bool ShowsStoredSingle(const QString& text);
+// The same for an Integer field: empty, or whole digits within the Integer range.
+bool ShowsStoredInteger(const QString& text);
+// The text a number field is left showing: the text itself when it shows the stored
+// value, else the text of that value ("1e3" -> "1000", "NaN" -> "0", "-0" -> "0").
+QString StoredSingleText(const QString& text);
+QString StoredIntegerText(const QString& text);
+
 // Shortest text that reads back to the same double, fixed notation ("0.1", "150",
 // "-2.5"); NaN and infinities are written "NaN", "INF", "-INF".
 QString Str(double value);

@@ -5,7 +5,6 @@
 #include "core/SystemType.h"
 #include "platform/Text.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace prefs {
@@ -94,7 +93,7 @@ void copyRows(const Row (&rows)[N], const PrefType& from, SystemType& to)
         if (r.text)
             to.*r.text = value;
         else if (r.number)
-            to.*r.number = static_cast<float>(platform::Val(value));
+            to.*r.number = platform::SngVal(value);
         else
             to.*r.whole = WholeNumber(value);
     }
@@ -118,8 +117,7 @@ void ApplyDesignDefaults(const PrefPair& prefs, int32_t metricFlag, bool pressur
     copyRows(kDesignInputs, units, design);
     // A fraction typed in the preferences dialog ("1/8") would otherwise read as its numerator.
     // A zero denominator ("1/0" in a hand-edited file) counts as no size, never as infinity.
-    const float orifice = Globals::StringDivision(units.OrificeSize);
-    design.OrificeSize = std::isfinite(orifice) ? orifice : 0.f;
+    design.OrificeSize = Globals::FractionValue(units.OrificeSize);
     if (!pressurized) copyRows(kNonPressurizedInputs, units, design);
     copyRows(kNonPressurizedFlow, units, design);
     copyRows(kDosingInputs, general, design);

@@ -129,7 +129,7 @@ void writeSection(XmlLines& out, const char* tag, const PrefType& p, const Prefs
     for (const Key& k : kSectionKeys) {
         QString value = p.*k.field;
         if (options.OrificeSizeAsNumber && k.field == &PrefType::OrificeSize && !isPlainDecimal(value))
-            value = platform::StrF(Globals::StringDivision(value));
+            value = platform::StrF(Globals::FractionValue(value));
         out.Leaf(2, k.name, value);
     }
     if (!p.PipeType.empty()) {

@@ -198,6 +198,7 @@ public:
     void PopulateTanks();
     void lbTanks_Change();
     void TankField_TextChange(platform::EditField* field);
+    void TankField_LostFocus(platform::EditField* field);
     void pmTankMaterial_Change();
     void rbTankCompartment_Action(int32_t index);
     void bbTankAdd_Action();

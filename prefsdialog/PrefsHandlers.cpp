@@ -14,12 +14,17 @@ void bindInputs(Preferences& d)
     for (const PrefsInputs::Input* in = PrefsInputs::Begin(); in != PrefsInputs::End(); ++in) {
         platform::Control* c = d.Control<platform::Control>(in->control);
         auto store = [&d, in] { PrefsInputs::Store(d, *in); };
+        auto tidy = [&d, in] { PrefsInputs::Tidy(d, *in); };
         if (auto* ef = dynamic_cast<platform::EditField*>(c)) {
             ef->TextChange = store;
+            ef->LostFocus = tidy;
         } else if (auto* cbo = dynamic_cast<platform::ComboBox*>(c)) {
             cbo->Change = store;
             cbo->TextChanged = store;
-            cbo->LostFocus = store;
+            cbo->LostFocus = [&d, in] {
+                PrefsInputs::Tidy(d, *in);
+                PrefsInputs::Store(d, *in);
+            };
         } else if (auto* pm = dynamic_cast<platform::PopupMenu*>(c)) {
             if (in->sizeMenu)
                 pm->Change = [&d, in] { d.PipeClass_Change(in->control); };
@@ -67,8 +72,10 @@ void bindTanks(Preferences& d)
 {
     d.lbTanks->Change = [&d] { d.lbTanks_Change(); };
     for (platform::EditField* ef : {d.efTankName, d.efTankManuf, d.efTankSize, d.efTankHeight, d.efTankInvertHeight,
-                                    d.efTankLidThickness, d.efTankGals})
+                                    d.efTankLidThickness, d.efTankGals}) {
         ef->TextChange = [&d, ef] { d.TankField_TextChange(ef); };
+        ef->LostFocus = [&d, ef] { d.TankField_LostFocus(ef); };
+    }
     d.pmTankMaterial->Change = [&d] { d.pmTankMaterial_Change(); };
     d.bbTankAdd->Action = [&d] { d.bbTankAdd_Action(); };
     d.bbTankDel->Action = [&d] { d.bbTankDel_Action(); };

@@ -5,6 +5,7 @@
 
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
+#include "platform/Text.h"
 
 namespace {
 using F = QString PrefType::*;
@@ -144,19 +145,55 @@ const Input* Find(const char* control)
 
 PrefType& Shown(Preferences& d, const Input& in) { return *d.PrefsTemp[UnitOf(d, in) == 0 ? 0 : 1]; }
 
+namespace {
+// The text a typed box keeps: captions and menu choices as they are, numbers as the value they hold.
+QString Kept(const Input& in, const QString& text)
+{
+    if (in.field == &PrefType::AddonLbl || in.field == &PrefType::NPAddonLbl) return text;
+    if (in.field == &PrefType::LateralsPerCell) return platform::StoredIntegerText(text);
+    if (in.field == &PrefType::OrificeSize) return Globals::StoredFractionText(text);
+    return platform::StoredSingleText(text);
+}
+
+// The text of a box the user types into; a pop-up menu's choice is no number.
+bool Typed(platform::Control* c, QString& text)
+{
+    if (auto* ef = dynamic_cast<platform::EditField*>(c)) {
+        text = ef->Text();
+        return true;
+    }
+    if (auto* cbo = dynamic_cast<platform::ComboBox*>(c)) {
+        text = cbo->Text();
+        return true;
+    }
+    if (auto* pm = dynamic_cast<platform::PopupMenu*>(c)) text = pm->Text();
+    return false;
+}
+} // namespace
+
 void Store(Preferences& d, const Input& in)
 {
     if (d.SetupFlag) return;
-    platform::Control* c = d.Control<platform::Control>(in.control);
     QString text;
-    if (auto* ef = dynamic_cast<platform::EditField*>(c))
-        text = ef->Text();
-    else if (auto* pm = dynamic_cast<platform::PopupMenu*>(c))
-        text = pm->Text();
+    Typed(d.Control<platform::Control>(in.control), text);
     PrefType& p = Shown(d, in);
     p.*in.field = text;
     // The orifice size's listed form follows whatever is chosen or typed.
     if (in.other && !in.sizeMenu) p.*in.other = text;
+}
+
+void Tidy(Preferences& d, const Input& in)
+{
+    if (d.SetupFlag) return;
+    platform::Control* c = d.Control<platform::Control>(in.control);
+    QString text;
+    if (!Typed(c, text)) return;
+    const QString kept = Kept(in, text);
+    if (kept == text) return;
+    if (auto* ef = dynamic_cast<platform::EditField*>(c))
+        ef->SetText(kept);
+    else
+        static_cast<platform::ComboBox*>(c)->SetText(kept);
 }
 
 void Load(Preferences& d, const Input& in)

@@ -20,6 +20,9 @@ int32_t UnitOf(const Preferences& d, const Input& in);
 PrefType& Shown(Preferences& d, const Input& in);
 // The control's text into its field, unless the dialog is filling its controls.
 void Store(Preferences& d, const Input& in);
+// A number box left holding a text no design can hold as shown ("1e308", "NaN",
+// "1/0") is rewritten to the value it stands for, which then stores like any edit.
+void Tidy(Preferences& d, const Input& in);
 // The field into its control; a class menu refills its size menu on the way.
 void Load(Preferences& d, const Input& in);
 // A class menu's rows become the catalogue's classes of that unit system.

@@ -67,9 +67,15 @@ void Bind(Preferences& d)
             auto* ef = dynamic_cast<platform::EditField*>(c);
             (*d.PrefsTemp[0]).*t.field = ef ? ef->Text() : static_cast<platform::PopupMenu*>(c)->Text();
         };
-        if (auto* ef = d.Control<platform::EditField>(t.name))
+        if (auto* ef = d.Control<platform::EditField>(t.name)) {
             ef->TextChange = store;
-        else
+            // A number left holding what no design can hold as shown ("1e308", "NaN") is
+            // rewritten to the value it stands for, which then stores like any edit.
+            ef->LostFocus = [&d, ef] {
+                const QString kept = platform::StoredSingleText(ef->Text());
+                if (!d.SetupFlag && kept != ef->Text()) ef->SetText(kept);
+            };
+        } else
             d.Control<platform::PopupMenu>(t.name)->Change = store;
     }
 }

@@ -11,24 +11,25 @@ struct TankField {
     const char* name;
     void (*store)(TankType& t, const QString& text);
     QString (*show)(const TankType& t);
+    bool (*showsStored)(const QString& text); // a number's text that needs no tidying; null for names
 };
 
 QString number(float v) { return platform::StrF(v); }
 
 const TankField kTankFields[] = {
-    {"efTankHeight", [](TankType& t, const QString& s) { t.Height = float(platform::Val(s)); },
-     [](const TankType& t) { return number(t.Height); }},
-    {"efTankInvertHeight", [](TankType& t, const QString& s) { t.InvertHeight = float(platform::Val(s)); },
-     [](const TankType& t) { return number(t.InvertHeight); }},
+    {"efTankHeight", [](TankType& t, const QString& s) { t.Height = platform::SngVal(s); },
+     [](const TankType& t) { return number(t.Height); }, platform::ShowsStoredSingle},
+    {"efTankInvertHeight", [](TankType& t, const QString& s) { t.InvertHeight = platform::SngVal(s); },
+     [](const TankType& t) { return number(t.InvertHeight); }, platform::ShowsStoredSingle},
     {"efTankManuf", [](TankType& t, const QString& s) { t.Manufacturer = s; },
-     [](const TankType& t) { return t.Manufacturer; }},
-    {"efTankName", [](TankType& t, const QString& s) { t.Name = s; }, [](const TankType& t) { return t.Name; }},
+     [](const TankType& t) { return t.Manufacturer; }, nullptr},
+    {"efTankName", [](TankType& t, const QString& s) { t.Name = s; }, [](const TankType& t) { return t.Name; }, nullptr},
     {"efTankSize", [](TankType& t, const QString& s) { t.Size = platform::CInt(platform::Val(s)); },
-     [](const TankType& t) { return QString::number(t.Size); }},
-    {"efTankGals", [](TankType& t, const QString& s) { t.GalsPerInch = float(platform::Val(s)); },
-     [](const TankType& t) { return number(t.GalsPerInch); }},
-    {"efTankLidThickness", [](TankType& t, const QString& s) { t.LidThickness = float(platform::Val(s)); },
-     [](const TankType& t) { return number(t.LidThickness); }},
+     [](const TankType& t) { return QString::number(t.Size); }, platform::ShowsStoredInteger},
+    {"efTankGals", [](TankType& t, const QString& s) { t.GalsPerInch = platform::SngVal(s); },
+     [](const TankType& t) { return number(t.GalsPerInch); }, platform::ShowsStoredSingle},
+    {"efTankLidThickness", [](TankType& t, const QString& s) { t.LidThickness = platform::SngVal(s); },
+     [](const TankType& t) { return number(t.LidThickness); }, platform::ShowsStoredSingle},
 };
 } // namespace
 
@@ -74,6 +75,17 @@ void Preferences::TankField_TextChange(platform::EditField* field)
     for (const TankField& f : kTankFields)
         if (field->Name == QLatin1String(f.name)) f.store(*t, field->Text());
     if (field == efTankName) lbTanks->SetCell(lbTanks->ListIndex(), 0, t->Name);
+}
+
+// A number left holding what the tank cannot hold as shown ("1e308", "NaN") shows the stored value.
+void Preferences::TankField_LostFocus(platform::EditField* field)
+{
+    if (TankFlag) return;
+    const TankType* t = selectedTank();
+    if (!t) return;
+    for (const TankField& f : kTankFields)
+        if (field->Name == QLatin1String(f.name) && f.showsStored && !f.showsStored(field->Text()))
+            field->SetText(f.show(*t));
 }
 
 void Preferences::pmTankMaterial_Change()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,8 @@ void runTextCommand(MenuItem::Command c)
 {
     QWidget* w = QApplication::focusWidget();
     if (!w) return;
+    // An editable combo box keeps the focus itself; its text is in its line edit.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) w = combo->lineEdit();
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         switch (c) {
         case MenuItem::Command::Cut: line->cut(); break;

@@ -80,3 +80,41 @@ TEST(Text, ComparisonIgnoresCase)
     EXPECT_EQ(InStr(4, "abcABC", "c"), 6);
     EXPECT_EQ(InStr(1, "abc", "x"), 0);
 }
+
+// What a number field is left showing: a plain decimal a Single holds stays as typed;
+// anything the store has to change shows the stored value instead.
+TEST(Text, StoredTextKeepsPlainNumbersAndReplacesWhatTheStoreChanges)
+{
+    const QString nines(400, QLatin1Char('9'));
+    const QString largest = StrF(std::numeric_limits<float>::max());
+    struct Case { QString text, single, whole; } cases[] = {
+        {"", "", ""},
+        {"12", "12", "12"},
+        {"12.50", "12.50", "12"},
+        {"-3.5", "-3.5", "-3"},
+        {".5", ".5", "0"},
+        {"007", "007", "007"},
+        {"1e3", "1000", "1000"},
+        {"1e308", largest, "2147483647"},
+        {"-1e308", "-" + largest, "-2147483648"},
+        {nines, largest, "2147483647"},
+        {"1/0", "1", "1"},
+        {"NaN", "0", "0"},
+        {"INF", "0", "0"},
+        {"-0", "0", "0"},
+        {"-0.0", "0", "0"},
+        {"1e-50", "0", "0"},
+        {"12 ft", "12", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(StoredSingleText(c.text), c.single);
+        EXPECT_EQ(StoredIntegerText(c.text), c.whole);
+        // Whatever is shown reads back as what was stored.
+        EXPECT_EQ(SngVal(StoredSingleText(c.text)), SngVal(c.text));
+        EXPECT_EQ(CInt(Val(StoredIntegerText(c.text))), CInt(Val(c.text)));
+    }
+    EXPECT_TRUE(std::isnan(RoundSng(std::nan(""))));
+    EXPECT_EQ(RoundSng(1e300), std::numeric_limits<float>::max());
+    EXPECT_EQ(RoundSng(-1e300), -std::numeric_limits<float>::max());
+}
