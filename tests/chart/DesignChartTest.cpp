@@ -3,6 +3,7 @@
 #include "ChartTestSupport.h"
 
 #include "chart/ChartDrawing.h"
+#include "chart/OperatingPoint.h"
 #include "chart/PumpList.h"
 #include "core/CalcOperatingPoint.h"
 #include "core/PipeClassType.h"
@@ -10,6 +11,7 @@
 #include "dosing/DeterminePump.h"
 #include "platform/gui/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace charttest;
@@ -79,6 +81,7 @@ TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
     // RO3005's chart is the widest (60 gpm), RU2005's and DO1503's the tallest (200 ft).
     EXPECT_EQ(r.scale, (chart::ChartScale{600, 2000, 100, 20, 200, 50}));
     ASSERT_EQ(r.pumps.size(), 3u);
+    const chart::ChartMapping m(image.width(), image.height(), r.scale.Xsize, r.scale.Ysize);
     for (const auto& p : r.pumps) {
         ASSERT_TRUE(p.drawn);
         ASSERT_TRUE(p.operatingPoint);
@@ -91,6 +94,10 @@ TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
     EXPECT_LT(r.pumps[0].actualPumpFlowRate, r.pumps[2].actualPumpFlowRate);
     ASSERT_TRUE(r.actualPumpFlowRate);
     EXPECT_EQ(*r.actualPumpFlowRate, r.pumps[2].actualPumpFlowRate) << "the last listed pump's flow";
+    // The summary and the timer take the same flow without a drawing; no pump, no flow.
+    EXPECT_EQ(chart::ActualPumpFlow(shown, d.curve, Globals::PumpData, 0), *r.actualPumpFlowRate);
+    EXPECT_EQ(chart::ActualPumpFlow(QString(), d.curve, Globals::PumpData, 0), -1.f);
+    EXPECT_EQ(chart::ActualPumpFlow(shown + QStringLiteral(",NOPUMP"), d.curve, Globals::PumpData, 0), -1.f);
     EXPECT_TRUE(r.descriptions.startsWith(QStringLiteral("RU2005 Effluent Pump\r")));
     EXPECT_EQ(r.descriptions.count(QStringLiteral("\r\r")), 3);
 
@@ -155,6 +162,8 @@ TEST_F(DesignChartTest, MetricChartMatchesTheUsOne)
     EXPECT_EQ(rm.scale, (chart::ChartScale{35, 700, 5, 1, 100, 20}));
     ASSERT_TRUE(ru.actualPumpFlowRate && rm.actualPumpFlowRate);
     EXPECT_NEAR(*rm.actualPumpFlowRate, *ru.actualPumpFlowRate * 3.7854118 / 60.0, 1e-3);
+    EXPECT_EQ(chart::ActualPumpFlow(QStringLiteral("RU2005"), metric.curve, Globals::PumpData, 1),
+              *rm.actualPumpFlowRate);
     EXPECT_NEAR(rm.pumps[0].operatingPoint->Y, ru.pumps[0].operatingPoint->Y * 0.3048, 1e-3);
 }
 
