@@ -470,6 +470,8 @@ public:
     void Warning_Show();
     void cvAlert_Paint(int index, QPainter& g);
     void Setup_WarningTable();
+    // Row 7 names the cause of a spacing error: out of range, or too many orifices per lateral.
+    void Warning_SpacingTooSmall(bool tooSmall);
     // Why a computed design is not charted when a pipe run has no inside diameter; listed
     // after the warnings (empty when every run has one).
     QString MissingPipeNote() const;

@@ -45,7 +45,9 @@ void wMain::Check_Parameters()
             // Spacing and lateral length are compared as the design holds them: 40.3 on 40.3 passes.
             const float spacing = float(platform::Val(cboOrificeSpacing->Text()));
             const double perLateral = std::floor(double(s.LateralLength) / double(spacing)) + 1.0;
-            if (!(spacing > 0) || spacing > s.LateralLength || perLateral > kMaxOrificesPerLateral)
+            const bool spacingOutOfRange = !(spacing > 0) || spacing > s.LateralLength;
+            Warning_SpacingTooSmall(!spacingOutOfRange && perLateral > kMaxOrificesPerLateral);
+            if (spacingOutOfRange || perLateral > kMaxOrificesPerLateral)
                 raise(7, 2);
             else if (metric ? (spacing < 0.3f || spacing > 2.4f) : (spacing < 1.0f || spacing > 8.0f))
                 raise(6, 1);

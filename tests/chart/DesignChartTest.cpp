@@ -59,6 +59,19 @@ QPoint Pixel(const QImage& image, const chart::ChartScale& s, float flow, float 
     return {m.Col(double(flow) * 10.0), m.Row(double(head) * 10.0)};
 }
 
+// The system curve's head at a flow, on the straight segments between its rows as
+// the chart draws them; NaN beyond its ends.
+double CurveHeadAt(const CurveRows& curve, double flow)
+{
+    for (size_t r = 0; r + 1 < curve.size(); ++r) {
+        const double x0 = curve[r][0], x1 = curve[r + 1][0];
+        if (flow < std::min(x0, x1) || flow > std::max(x0, x1) || x0 == x1) continue;
+        const double t = (flow - x0) / (x1 - x0);
+        return curve[r][1] + t * (double(curve[r + 1][1]) - curve[r][1]);
+    }
+    return std::nan("");
+}
+
 } // namespace
 
 class DesignChartTest : public ChartState {};
@@ -85,9 +98,11 @@ TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
     for (const auto& p : r.pumps) {
         ASSERT_TRUE(p.drawn);
         ASSERT_TRUE(p.operatingPoint);
-        // Every operating point lies on the system curve: above the design point's flow
-        // when the pump delivers more head there than the design needs.
-        EXPECT_GT(p.operatingPoint->X, 0.f);
+        // Every operating point lies on the system curve as drawn: its head is the curve's
+        // head at its flow, within a pixel of the picture.
+        const double onCurve = CurveHeadAt(d.curve, p.operatingPoint->X);
+        ASSERT_FALSE(std::isnan(onCurve)) << p.operatingPoint->X << " is off the curve's flows";
+        EXPECT_NEAR(m.RowF(double(p.operatingPoint->Y) * 10.0), m.RowF(onCurve * 10.0), 1.0) << onCurve;
     }
     // The stronger pumps meet the system curve at higher flows.
     EXPECT_LT(r.pumps[1].actualPumpFlowRate, r.pumps[0].actualPumpFlowRate);

@@ -105,6 +105,35 @@ TEST_F(MainWindowTest, InputRulesRaiseTheirRowsAndHoldBackTheCalculationOnErrors
     }
 }
 
+// The spacing row stands for two faults; its badge and the message box name the one found.
+TEST_F(MainWindowTest, TheSpacingErrorNamesItsCause)
+{
+    const QString outOfRange = "Error: The value for the orifice spacing cannot be zero, nor greater than the length "
+                               "of the laterals.";
+    const QString tooSmall = "Error: The value for the orifice spacing is too small for the length of the laterals: "
+                             "it would put more than 10,000 orifices on one lateral.  Increase the orifice spacing.";
+    const struct {
+        const char* name;
+        float lateral, spacing;
+        const QString& said;
+    } cases[] = {
+        {"6 on 5 ft", 5, 6, outOfRange},
+        {"0.04 on 500 ft", 500, 0.04f, tooSmall},
+        {"0 on 500 ft", 500, 0, outOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemType design = behaviour::UsDesign();
+        design.LateralLength = c.lateral;
+        design.OrificeSpacing = c.spacing;
+        Show(design);
+        ASSERT_EQ(w->WarningList[7][0], 2);
+        EXPECT_EQ(w->WarningText[7], c.said);
+        EXPECT_TRUE(w->efMsgBox->Text().contains(c.said));
+        EXPECT_EQ(w->efMsgBox->Text().contains(c.said == tooSmall ? outOfRange : tooSmall), false);
+    }
+}
+
 TEST_F(MainWindowTest, AnEditThatBreaksARuleKeepsThePreviousResultsOnScreen)
 {
     Show(behaviour::UsDesign());
