@@ -1,5 +1,6 @@
 #include "chart/ChartDrawing.h"
 
+#include "chart/OperatingPoint.h"
 #include "chart/PumpList.h"
 #include "core/CurveMath.h"
 #include "core/ErrorReportingProperties.h"
@@ -215,13 +216,13 @@ PumpDrawResult DrawPumpCurve(platform::Graphics& g, int32_t xsize, int32_t ysize
 
         checkpoint = 4;
         if (withOpPoint) {
-            const CurvePtType p = Hydraulics::FindIntersection(smooth, systemCurve, metricFlag);
-            if (p.X != 0 && p.Y != 0) {
+            // The same point the summary and the timer take without a drawing.
+            if (const auto p = PumpOperatingPoint(pumpName, systemCurve, charts, metricFlag)) {
                 result.operatingPoint = p;
-                result.actualPumpFlowRate = p.X;
+                result.actualPumpFlowRate = p->X;
                 if (m.Valid()) {
                     g.SetForeColor(colors::OperatingPoint);
-                    Marker(g, m, m.ColF(double(p.X) * 10.0), m.RowF(double(p.Y) * 10.0), 20 * pen, pen);
+                    Marker(g, m, m.ColF(double(p->X) * 10.0), m.RowF(double(p->Y) * 10.0), 20 * pen, pen);
                 }
             }
         }

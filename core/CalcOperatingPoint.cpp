@@ -64,6 +64,11 @@ bool LossShareAbove(float loss, float tdh)
 
 } // namespace
 
+float LengthAfterValve(const SystemType& s)
+{
+    return platform::TextEquals(s.ValveModel, QStringLiteral("None")) ? 0.f : s.TransLengthPostV;
+}
+
 void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassType* pipes)
 {
     if (pressurized) {
@@ -79,9 +84,10 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
     else
         s.ActualFlowRate = s.DesignFlow;
     const float Q = s.ActualFlowRate;
+    const float afterValve = LengthAfterValve(s);
 
     s.TransHLPreV = Calc_HeadLoss(Q, s.TransLengthPreV, s.TransportPipeIDPreV, hw);
-    s.TransHLPostV = Calc_HeadLoss(Q, s.TransLengthPostV, s.TransportPipeIDPostV, hw);
+    s.TransHLPostV = Calc_HeadLoss(Q, afterValve, s.TransportPipeIDPostV, hw);
     s.DischHL = Calc_DischargeHLCalc(s.DischSize, Q);
     if (pressurized) // the manifold carries half the zone flow
         s.ManifoldHL = Calc_HeadLoss(static_cast<float>(static_cast<double>(Q) / 2.0), s.ManifoldLength,
@@ -98,7 +104,7 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
         s.VolManifold = Calc_PipeVolume(s.ManifoldPipeID, s.ManifoldLength);
     }
     s.VolTransPreV = Calc_PipeVolume(s.TransportPipeIDPreV, s.TransLengthPreV);
-    s.VolTransPostV = Calc_PipeVolume(s.TransportPipeIDPostV, s.TransLengthPostV);
+    s.VolTransPostV = Calc_PipeVolume(s.TransportPipeIDPostV, afterValve);
     s.VolTotalPreV = s.VolTransPreV;
     s.VolTotalPostV = Total({s.VolTransPostV, s.VolManifold, s.VolLaterals});
 
@@ -112,7 +118,7 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
 bool MissingPipeDiameter(const SystemType& s, bool pressurized)
 {
     bool missing = Missing(s.TransLengthPreV, s.TransportPipeIDPreV)
-                || Missing(s.TransLengthPostV, s.TransportPipeIDPostV);
+                || Missing(LengthAfterValve(s), s.TransportPipeIDPostV);
     if (pressurized)
         missing = missing || Missing(s.LateralLength, s.LateralPipeID) || Missing(s.ManifoldLength, s.ManifoldPipeID);
     return missing;

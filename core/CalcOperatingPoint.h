@@ -9,6 +9,11 @@ class PipeClassType;
 
 namespace Hydraulics {
 
+// The length of transport line after the valve that the design computes with: a
+// line after a valve that is not there ("None") carries no flow, whatever length
+// the record still holds from the preferences or a file.
+float LengthAfterValve(const SystemType& sys);
+
 // Steps 1 to 8 of the calculation: every result of the host's mode into sys.
 // Inside diameters come from pipes (the program's catalogue); with no catalogue
 // the diameters already held in sys are used.

@@ -1,5 +1,6 @@
 #include "core/SystemCurve.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/ComponentTables.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/HazenWilliams.h"
@@ -21,7 +22,7 @@ void CalcSystemCurve(const SystemType& s, float hw, bool pressurized, CurveRows&
         const ComponentRow& meter = FlowmeterRow(s.Flowmeter);
         const double designFlow = static_cast<double>(s.ActualFlowRate);
         const HeadLossRun transPre(s.TransLengthPreV, s.TransportPipeIDPreV, hw);
-        const HeadLossRun transPost(s.TransLengthPostV, s.TransportPipeIDPostV, hw);
+        const HeadLossRun transPost(LengthAfterValve(s), s.TransportPipeIDPostV, hw);
         const HeadLossRun manifold(s.ManifoldLength, s.ManifoldPipeID, hw);
 
         // Pressurized rows walk the laterals at their own residual head; the 26

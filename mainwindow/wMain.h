@@ -33,6 +33,9 @@
 #include <vector>
 
 class cAutoUpdate;
+namespace reports {
+struct TankState;
+}
 
 class wMain : public platform::Window {
     Q_OBJECT
@@ -433,6 +436,7 @@ public:
                               const QString& caption, bool centred, int32_t fontSize);
     float Chart_CaptionLocation(float Xsize, float Ysize, const QString& caption);
     void Chart_DrawMain();
+    void Chart_OperatingFlow();
     void cvChart_Paint(QPainter& g);
     void cvLegend_Paint(QPainter& g);
 
@@ -471,6 +475,8 @@ public:
     void Warning_Show();
     void cvAlert_Paint(int index, QPainter& g);
     void Setup_WarningTable();
+    // Row 7 names the cause of a spacing error: out of range, or too many orifices per lateral.
+    void Warning_SpacingTooSmall(bool tooSmall);
     // Why a computed design is not charted when a pipe run has no inside diameter; listed
     // after the warnings (empty when every run has one).
     QString MissingPipeNote() const;
@@ -557,6 +563,7 @@ public:
                           QString& sizeField);
     // The valve menu's own rows; a design may add one it does not list.
     static const QStringList& ValveModels();
+    static bool NoValve(const QString& model);
     // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
     bool cboOrificeSize_KeyDown(const QString& key);
     void cboOrificeSize_TextChanged();
@@ -674,6 +681,8 @@ public:
     // The print commands (wMainPrint.cpp). Each makes its report from what the window
     // shows at that moment; printing changes nothing the window shows.
     void Print_Main();
+    // What the dosing-package report prints: the design and the Tank Volumes tab's texts.
+    reports::TankState Print_PackageInputs();
     bool FilePrintChart_Action();
     bool FilePrintPumpCurve_Action();
     bool FilePrintPackage_Action();

@@ -36,7 +36,12 @@ public:
     // The proposed pump becomes the whole list of shown pumps.
     void ShowProposedPump() override { w_.CurveList = w_.DK_DeterminePump(); }
     void Chart_PumpCheckList() override { w_.Chart_PumpCheckList(); }
-    void DK_DisplayInfo() override { w_.DK_DisplayInfo(); }
+    // The summary names the proposed pump: its flow on the new curve comes first.
+    void DK_DisplayInfo() override
+    {
+        w_.Chart_OperatingFlow();
+        w_.DK_DisplayInfo();
+    }
 
 private:
     wMain& w_;
@@ -121,7 +126,7 @@ QString wMain::MissingPipeNote() const
     };
     const Run runs[] = {
         {"transport line before the valve", s.TransLengthPreV, s.TransportPipeIDPreV, s.TransPCPreV, s.TransSizePreV},
-        {"transport line after the valve", s.TransLengthPostV, s.TransportPipeIDPostV, s.TransPCPostV, s.TransSizePostV},
+        {"transport line after the valve", Hydraulics::LengthAfterValve(s), s.TransportPipeIDPostV, s.TransPCPostV, s.TransSizePostV},
         {"manifold", PressurizedFlag ? s.ManifoldLength : 0.f, s.ManifoldPipeID, s.ManifoldPC, s.ManifoldSize},
         {"laterals", PressurizedFlag ? s.LateralLength : 0.f, s.LateralPipeID, s.LateralPC, s.LateralSize},
     };

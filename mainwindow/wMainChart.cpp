@@ -5,6 +5,7 @@
 #include "mainwindow/wMain.h"
 
 #include "chart/ChartDrawing.h"
+#include "chart/OperatingPoint.h"
 #include "chart/PumpCatalogue.h"
 #include "chart/PumpList.h"
 #include "chart/ui/ChartTab.h"
@@ -102,6 +103,19 @@ void wMain::Chart_DrawMain()
         cvTDH->SetBackdrop(metric ? Pictures::TDH_Mac_Meters() : Pictures::TDH_Mac_Feet());
         efPumpDesc->SetText(drawn.descriptions);
         if (drawn.actualPumpFlowRate && Globals::SysVal) Globals::SysVal->ActualPumpFlowRate = *drawn.actualPumpFlowRate;
+    });
+}
+
+// The shown pump's operating flow on the design as it now stands, in the units it
+// is computed in: the summary, the timer and the reports read it whether or not
+// the Chart tab has been drawn since.
+void wMain::Chart_OperatingFlow()
+{
+    if (!Globals::SysVal) return;
+    Guarded("Chart_OperatingFlow", [&](int&) {
+        Chart_CalcSystemCurve();
+        Globals::SysVal->ActualPumpFlowRate =
+            chart::ActualPumpFlow(CurveList, SystemCurve, Globals::PumpData, Globals::MetricFlag);
     });
 }
 

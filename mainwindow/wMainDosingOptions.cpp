@@ -28,13 +28,24 @@ void wMain::rbDosing_Action(int index)
     cbDDSingleFloat->SetEnabled(demand);
     cbDDROFloat->SetEnabled(demand);
     cbAnalogTimer->SetEnabled(!demand);
-    cbTDROFloat->SetEnabled(!demand);
     cbTDOverrideFloat->SetEnabled(!demand);
+    // A digital timer always has the redundant-off float: its box stays ticked and
+    // can be unticked only beside an analog timer.
+    if (!demand && !cbAnalogTimer->Value())
+        cbTDROFloat->SetValue(true);
+    cbTDROFloat->SetEnabled(!demand && cbAnalogTimer->Value());
     // The new assembly first, so the depths are derived for the floats it has.
     DK_SetupFloats();
     DK_CalcTank(1);
     DK_DisplayInfo();
+    // The help tags follow the mode; the warnings on show stay raised. No input rule
+    // or result check reads the dosing mode, so these levels are what validating
+    // again would give, without recomputing and replacing the pumps the user ticked.
+    const auto raised = WarningList;
     Setup_Help();
+    for (size_t row = 0; row < raised.size() && row < WarningList.size(); ++row)
+        WarningList[row][0] = raised[row][0];
+    Warning_Show();
 }
 
 void wMain::cbAnalogTimer_Action()
@@ -50,7 +61,7 @@ void wMain::cbAnalogTimer_Action()
             if (!LoadFlag)
                 Design().DKTDROFloat = 1;
         } else {
-            cbTDROFloat->SetEnabled(true);
+            cbTDROFloat->SetEnabled(Design().DKDosing != 0);
         }
         DK_SetupFloats();
         DK_DisplayInfo();

@@ -64,8 +64,10 @@ bool wMain::File_SaveCheck()
 {
     if (!Globals::WeNeedToSaveFlag) return true;
     try {
+        // A new design has no file name yet; the question names it as untitled all the same.
+        const QString name = Globals::OpenSaveFileName.isEmpty() ? Globals::UntitledName : Globals::OpenSaveFileName;
         const int32_t answer = Globals::DisplayMessage(
-            QStringLiteral("Do you want to save the changes to \"%1\"?").arg(Globals::OpenSaveFileName),
+            QStringLiteral("Do you want to save the changes to \"%1\"?").arg(name),
             QStringLiteral("Any unsaved changes will be lost."), QStringLiteral("Save"), QStringLiteral("Cancel"),
             QStringLiteral("Don't Save"), 3, this);
         if (answer == 1) return File_Save(false);

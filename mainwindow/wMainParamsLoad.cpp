@@ -131,7 +131,9 @@ void wMain::Params_LoadShared()
     pmValveModel->DeleteAllRows();
     pmValveModel->AddRows(ValveModels());
     SelectStored(pmValveModel, s.ValveModel);
-    efTransLenPostV->SetText(platform::StrF(s.TransLengthPostV));
+    // Without a valve there is no line after it: the disabled field shows the 0 the
+    // design computes with, while the record keeps the length it was given.
+    efTransLenPostV->SetText(NoValve(s.ValveModel) ? QStringLiteral("0") : platform::StrF(s.TransLengthPostV));
     Params_LoadPipe(pmTransPCPostV, s.TransPCPostV, pmTransSizePostV, s.TransSizePostV);
 }
 

@@ -15,6 +15,9 @@ const QStringList& wMain::ValveModels()
     return models;
 }
 
+// The menu's "None": the transport line runs straight to the manifold.
+bool wMain::NoValve(const QString& model) { return platform::TextEquals(model, QStringLiteral("None")); }
+
 void wMain::Menu_Store(platform::PopupMenu* menu, QString& field)
 {
     if (LoadFlag) return;
@@ -72,8 +75,13 @@ void wMain::pmFlowmeter_Change() { Menu_Store(pmFlowmeter, designinput::Design()
 // The controls of the line after the valve follow the menu, also while a design loads.
 void wMain::pmValveModel_Change()
 {
+    // A valve chosen where there was none brings its line back with the length the
+    // design holds (0 once the user chose "None"; a file's or the preferences' own
+    // length otherwise), shown before the choice is validated, which reads the field.
+    if (!LoadFlag && !efTransLenPostV->Enabled() && !NoValve(pmValveModel->Text()))
+        efTransLenPostV->SetText(platform::StrF(designinput::Design().TransLengthPostV));
     Menu_Store(pmValveModel, designinput::Design().ValveModel);
-    const bool none = pmValveModel->Text() == QStringLiteral("None");
+    const bool none = NoValve(pmValveModel->Text());
     platform::Control* const afterValve[] = {
         stTransLenPostV, efTransLenPostV, pmTransSizePostV, stTransSizePostV, pmTransPCPostV,  stTransPCPostV,
         stTransHLPostV,  efTransHLPostV,  efVolTransPostV,  stVolTransPostV,  stVelocityPostV, efVelocityPostV,

@@ -38,32 +38,32 @@ reports::ChartState ChartOf(wMain& w)
 
 SystemType Design() { return Globals::SysVal ? *Globals::SysVal : SystemType(); }
 
-reports::TankState TankOf(wMain& w)
-{
-    reports::TankState t;
-    t.sys = Design();
-    t.metricFlag = Globals::MetricFlag;
-    t.pressurized = w.PressurizedFlag;
-    if (Globals::Floats) t.floatFunctions = Globals::Floats->Functions().split(QLatin1Char(','));
-    t.packageName = w.stTVPakName ? w.stTVPakName->Text() : QString();
-    t.dosesPerDay = w.pmTimerDose ? w.pmTimerDose->Text() : QString();
-    t.timerOn = w.stTimerOn ? w.stTimerOn->Text() : QString();
-    t.timerOff = w.stTimerOff ? w.stTimerOff->Text() : QString();
-    // Redrawn now, so that the page never disagrees with itself.
-    w.DK_DrawPicture();
-    if (Globals::TankPicture) t.tankPicture = std::make_shared<const QImage>(*Globals::TankPicture);
-    return t;
-}
-
 void PrintPackage(wMain& w, const char* location)
 {
     Guarded(location, [&](int&) {
         PrinterReady();
-        TankPrint report(TankOf(w));
+        TankPrint report(w.Print_PackageInputs());
         report.Run(true, nullptr);
     });
 }
 } // namespace
+
+reports::TankState wMain::Print_PackageInputs()
+{
+    reports::TankState t;
+    t.sys = Design();
+    t.metricFlag = Globals::MetricFlag;
+    t.pressurized = PressurizedFlag;
+    if (Globals::Floats) t.floatFunctions = Globals::Floats->Functions().split(QLatin1Char(','));
+    t.packageName = stTVPakName ? stTVPakName->Text() : QString();
+    t.dosesPerDay = pmTimerDose ? pmTimerDose->Text() : QString();
+    t.timerOn = stTimerOn ? stTimerOn->Text() : QString();
+    t.timerOff = stTimerOff ? stTimerOff->Text() : QString();
+    // Redrawn now, so that the page never disagrees with itself.
+    DK_DrawPicture();
+    if (Globals::TankPicture) t.tankPicture = std::make_shared<const QImage>(*Globals::TankPicture);
+    return t;
+}
 
 void wMain::Print_Main()
 {

@@ -2,6 +2,7 @@
 // the Chart tab's "Size Pump For" box. Values are shown as the design holds them.
 #include "mainwindow/wMain.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 #include "core/SystemType.h"
@@ -36,7 +37,7 @@ void wMain::Params_DisplayCalculations()
     Guarded("Params_DisplayCalculations", [&](int& checkpoint) {
         if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
         const SystemType& s = *Globals::SysVal;
-        const float postVelocity = s.TransLengthPostV != 0 ? s.VelocityTransPostV : 0.f;
+        const float postVelocity = Hydraulics::LengthAfterValve(s) != 0 ? s.VelocityTransPostV : 0.f;
         const struct {
             platform::EditField* field;
             float value;

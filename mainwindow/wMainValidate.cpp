@@ -2,6 +2,7 @@
 // only when no rule finds an error.
 #include "mainwindow/wMain.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
 #include "core/SystemType.h"
@@ -32,7 +33,7 @@ void wMain::Check_Parameters()
                 raise(0, 2);
                 raise(3, 2);
             }
-            if (float(s.TransLengthPreV + s.TransLengthPostV) < s.ManifoldLift) raise(1, 2);
+            if (float(s.TransLengthPreV + Hydraulics::LengthAfterValve(s)) < s.ManifoldLift) raise(1, 2);
             if (s.LateralsPerCell < 1 || s.LateralsPerCell > 100) raise(2, 2);
             const double lateral = platform::Val(efLateralLength->Text());
             if (lateral == 0 || lateral > (metric ? 150.0 : 500.0)) raise(22, 2);
@@ -44,7 +45,9 @@ void wMain::Check_Parameters()
             // Spacing and lateral length are compared as the design holds them: 40.3 on 40.3 passes.
             const float spacing = platform::SngVal(cboOrificeSpacing->Text());
             const double perLateral = std::floor(double(s.LateralLength) / double(spacing)) + 1.0;
-            if (!(spacing > 0) || spacing > s.LateralLength || perLateral > kMaxOrificesPerLateral)
+            const bool spacingOutOfRange = !(spacing > 0) || spacing > s.LateralLength;
+            Warning_SpacingTooSmall(!spacingOutOfRange && perLateral > kMaxOrificesPerLateral);
+            if (spacingOutOfRange || perLateral > kMaxOrificesPerLateral)
                 raise(7, 2);
             else if (metric ? (spacing < 0.3f || spacing > 2.4f) : (spacing < 1.0f || spacing > 8.0f))
                 raise(6, 1);
@@ -59,9 +62,13 @@ void wMain::Check_Parameters()
         if (s.DischSize == QStringLiteral("Other")) raise(23, 3);
         if (zones != 1 && platform::Val(efTransLenPostV->Text()) == 0) raise(24, 2);
         Warning_Show();
-        if (CalculatingOK)
+        if (CalculatingOK) {
             Calc_OperatingPoint();
-        else
+        } else {
             ChartingOK = false;
+            // The shown pump still meets the curve the Chart tab would draw; the timer follows it.
+            Chart_OperatingFlow();
+            DK_DisplayInfo();
+        }
     });
 }

@@ -117,9 +117,20 @@ const WarningRow kRows[25] = {
      "Error: You have selected a valve, but not specified a length for the transport line after the valve.", nullptr},
 };
 
+// Row 7 also stands for a spacing that puts more orifices on one lateral than the
+// calculation takes; then it says so instead of its own text.
+const char* const kSpacingTooSmall =
+    "Error: The value for the orifice spacing is too small for the length of the laterals: it would put more "
+    "than 10,000 orifices on one lateral.  Increase the orifice spacing.";
+
 #undef A
 
 } // namespace
+
+void wMain::Warning_SpacingTooSmall(bool tooSmall)
+{
+    if (WarningText.size() > 7) WarningText[7] = QString::fromUtf8(tooSmall ? kSpacingTooSmall : kRows[7].us);
+}
 
 // Runs inside Setup_Help's guard, which reports a failure here with checkpoint 1.
 void wMain::Setup_WarningTable()

@@ -3,6 +3,7 @@
 #include "ChartTestSupport.h"
 
 #include "chart/ChartDrawing.h"
+#include "chart/OperatingPoint.h"
 #include "chart/PumpList.h"
 #include "core/CalcOperatingPoint.h"
 #include "core/PipeClassType.h"
@@ -10,6 +11,7 @@
 #include "dosing/DeterminePump.h"
 #include "platform/gui/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace charttest;
@@ -57,6 +59,19 @@ QPoint Pixel(const QImage& image, const chart::ChartScale& s, float flow, float 
     return {m.Col(double(flow) * 10.0), m.Row(double(head) * 10.0)};
 }
 
+// The system curve's head at a flow, on the straight segments between its rows as
+// the chart draws them; NaN beyond its ends.
+double CurveHeadAt(const CurveRows& curve, double flow)
+{
+    for (size_t r = 0; r + 1 < curve.size(); ++r) {
+        const double x0 = curve[r][0], x1 = curve[r + 1][0];
+        if (flow < std::min(x0, x1) || flow > std::max(x0, x1) || x0 == x1) continue;
+        const double t = (flow - x0) / (x1 - x0);
+        return curve[r][1] + t * (double(curve[r + 1][1]) - curve[r][1]);
+    }
+    return std::nan("");
+}
+
 } // namespace
 
 class DesignChartTest : public ChartState {};
@@ -79,18 +94,25 @@ TEST_F(DesignChartTest, PressurizedDesignWithProposedPumpAndTwoMore)
     // RO3005's chart is the widest (60 gpm), RU2005's and DO1503's the tallest (200 ft).
     EXPECT_EQ(r.scale, (chart::ChartScale{600, 2000, 100, 20, 200, 50}));
     ASSERT_EQ(r.pumps.size(), 3u);
+    const chart::ChartMapping m(image.width(), image.height(), r.scale.Xsize, r.scale.Ysize);
     for (const auto& p : r.pumps) {
         ASSERT_TRUE(p.drawn);
         ASSERT_TRUE(p.operatingPoint);
-        // Every operating point lies on the system curve: above the design point's flow
-        // when the pump delivers more head there than the design needs.
-        EXPECT_GT(p.operatingPoint->X, 0.f);
+        // Every operating point lies on the system curve as drawn: its head is the curve's
+        // head at its flow, within a pixel of the picture.
+        const double onCurve = CurveHeadAt(d.curve, p.operatingPoint->X);
+        ASSERT_FALSE(std::isnan(onCurve)) << p.operatingPoint->X << " is off the curve's flows";
+        EXPECT_NEAR(m.RowF(double(p.operatingPoint->Y) * 10.0), m.RowF(onCurve * 10.0), 1.0) << onCurve;
     }
     // The stronger pumps meet the system curve at higher flows.
     EXPECT_LT(r.pumps[1].actualPumpFlowRate, r.pumps[0].actualPumpFlowRate);
     EXPECT_LT(r.pumps[0].actualPumpFlowRate, r.pumps[2].actualPumpFlowRate);
     ASSERT_TRUE(r.actualPumpFlowRate);
     EXPECT_EQ(*r.actualPumpFlowRate, r.pumps[2].actualPumpFlowRate) << "the last listed pump's flow";
+    // The summary and the timer take the same flow without a drawing; no pump, no flow.
+    EXPECT_EQ(chart::ActualPumpFlow(shown, d.curve, Globals::PumpData, 0), *r.actualPumpFlowRate);
+    EXPECT_EQ(chart::ActualPumpFlow(QString(), d.curve, Globals::PumpData, 0), -1.f);
+    EXPECT_EQ(chart::ActualPumpFlow(shown + QStringLiteral(",NOPUMP"), d.curve, Globals::PumpData, 0), -1.f);
     EXPECT_TRUE(r.descriptions.startsWith(QStringLiteral("RU2005 Effluent Pump\r")));
     EXPECT_EQ(r.descriptions.count(QStringLiteral("\r\r")), 3);
 
@@ -155,6 +177,8 @@ TEST_F(DesignChartTest, MetricChartMatchesTheUsOne)
     EXPECT_EQ(rm.scale, (chart::ChartScale{35, 700, 5, 1, 100, 20}));
     ASSERT_TRUE(ru.actualPumpFlowRate && rm.actualPumpFlowRate);
     EXPECT_NEAR(*rm.actualPumpFlowRate, *ru.actualPumpFlowRate * 3.7854118 / 60.0, 1e-3);
+    EXPECT_EQ(chart::ActualPumpFlow(QStringLiteral("RU2005"), metric.curve, Globals::PumpData, 1),
+              *rm.actualPumpFlowRate);
     EXPECT_NEAR(rm.pumps[0].operatingPoint->Y, ru.pumps[0].operatingPoint->Y * 0.3048, 1e-3);
 }
 

@@ -7,6 +7,7 @@ TEST_F(DosingWindow, ChoosingTimedDosingSetsUpTheTimedAssembly)
 {
     wMain& w = OpenSaved();
     EXPECT_EQ(w.stFloatAssembly->Text(), "ZK3A"); // never the layout's placeholder
+    w.cbTDROFloat->SetValue(false); // as a design without the timed redundant-off float leaves it
     Click(w.rbDosing(1));
     EXPECT_EQ(Design().DKDosing, 1);
     EXPECT_TRUE(Globals::WeNeedToSaveFlag);
@@ -23,8 +24,13 @@ TEST_F(DosingWindow, ChoosingTimedDosingSetsUpTheTimedAssembly)
     EXPECT_TRUE(w.gbTimer->Visible());
     EXPECT_EQ(w.stTVSurgelbl->Text(), "Surge Volume:");
 
-    // A digital timer always has the redundant-off float.
+    // A digital timer always has the redundant-off float: ticked, and only an analog
+    // timer lets it be unticked.
+    EXPECT_TRUE(w.cbTDROFloat->Value());
+    EXPECT_FALSE(w.cbTDROFloat->Enabled());
+    EXPECT_EQ(Design().DKTDROFloat, 1);
     Click(w.cbAnalogTimer);
+    EXPECT_TRUE(w.cbTDROFloat->Enabled());
     Click(w.cbAnalogTimer);
     EXPECT_FALSE(w.cbAnalogTimer->Value());
     EXPECT_TRUE(w.cbTDROFloat->Value());
@@ -34,6 +40,30 @@ TEST_F(DosingWindow, ChoosingTimedDosingSetsUpTheTimedAssembly)
     Click(w.rbDosing(0));
     EXPECT_FALSE(w.gbTimer->Visible());
     EXPECT_EQ(w.stTVSurgelbl->Text(), "Dose Volume:");
+    EXPECT_FALSE(w.cbTDROFloat->Enabled());
+}
+
+TEST_F(DosingWindow, ChangingTheDosingTypeKeepsTheWarningsOnShow)
+{
+    wMain& w = OpenSaved();
+    Type(w.efLateralsPerCell, "0");
+    const auto raised = [&w] {
+        std::vector<int> rows;
+        for (size_t i = 0; i < w.WarningList.size(); ++i)
+            if (w.WarningList[i][0] != 0) rows.push_back(int(i));
+        return rows;
+    };
+    const std::vector<int> before = raised();
+    ASSERT_NE(std::find(before.begin(), before.end(), 2), before.end()) << "laterals per cell 0 is an error";
+    const QString listed = w.efMsgBox->Text();
+    ASSERT_FALSE(listed.isEmpty());
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Click(w.rbDosing(mode));
+        EXPECT_EQ(raised(), before);
+        EXPECT_EQ(w.efMsgBox->Text().toStdString(), listed.toStdString());
+        EXPECT_TRUE(w.cvAlert(int(before.size()))->Visible());
+    }
 }
 
 TEST_F(DosingWindow, DemandFloatOptionsShowAndHideTheFloatRows)

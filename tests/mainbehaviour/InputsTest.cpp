@@ -127,8 +127,10 @@ TEST_F(MainWindowTest, LeavingAFieldUnchangedLeavesTheProjectSaved)
 TEST_F(MainWindowTest, LateralsPerCellIsAWholeCountThatSaturates)
 {
     Show(behaviour::UsDesign());
+    ASSERT_FALSE(Globals::WeNeedToSaveFlag);
     w->efLateralsPerCell->SetText("99999999999");
     EXPECT_EQ(Design().LateralsPerCell, 2147483647);
+    EXPECT_TRUE(Globals::WeNeedToSaveFlag) << "a new count is an edit to save";
     EXPECT_EQ(w->WarningList[2][0], 2);
     w->efLateralsPerCell->SetText("8");
     w->efLateralsPerCell_LostFocus();

@@ -38,6 +38,9 @@ TEST_F(MainWindowTest, InputRulesRaiseTheirRowsAndHoldBackTheCalculationOnErrors
         {"lift 61 on 40+20", true, 0,
          [](SystemType& s) { s.ValveModel = "KA02"; s.TransLengthPreV = 40; s.TransLengthPostV = 20; s.ManifoldLift = 61; },
          {{1, 2}}, false},
+        {"lift 45 on 40 + 20 after no valve", true, 0,
+         [](SystemType& s) { s.ValveModel = "None"; s.TransLengthPreV = 40; s.TransLengthPostV = 20; s.ManifoldLift = 45; },
+         {{1, 2}}, false},
         {"100 laterals", true, 0, [](SystemType& s) { s.LateralsPerCell = 100; }, {}, true},
         {"101 laterals, 2 zones", true, 0,
          [](SystemType& s) { s.LateralsPerCell = 101; s.ValveModel = "KA02"; s.TransLengthPostV = 5; },
@@ -99,6 +102,35 @@ TEST_F(MainWindowTest, InputRulesRaiseTheirRowsAndHoldBackTheCalculationOnErrors
         } else {
             EXPECT_FALSE(w->ChartingOK);
         }
+    }
+}
+
+// The spacing row stands for two faults; its badge and the message box name the one found.
+TEST_F(MainWindowTest, TheSpacingErrorNamesItsCause)
+{
+    const QString outOfRange = "Error: The value for the orifice spacing cannot be zero, nor greater than the length "
+                               "of the laterals.";
+    const QString tooSmall = "Error: The value for the orifice spacing is too small for the length of the laterals: "
+                             "it would put more than 10,000 orifices on one lateral.  Increase the orifice spacing.";
+    const struct {
+        const char* name;
+        float lateral, spacing;
+        const QString& said;
+    } cases[] = {
+        {"6 on 5 ft", 5, 6, outOfRange},
+        {"0.04 on 500 ft", 500, 0.04f, tooSmall},
+        {"0 on 500 ft", 500, 0, outOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemType design = behaviour::UsDesign();
+        design.LateralLength = c.lateral;
+        design.OrificeSpacing = c.spacing;
+        Show(design);
+        ASSERT_EQ(w->WarningList[7][0], 2);
+        EXPECT_EQ(w->WarningText[7], c.said);
+        EXPECT_TRUE(w->efMsgBox->Text().contains(c.said));
+        EXPECT_EQ(w->efMsgBox->Text().contains(c.said == tooSmall ? outOfRange : tooSmall), false);
     }
 }
 

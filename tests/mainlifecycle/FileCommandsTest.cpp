@@ -242,6 +242,16 @@ TEST_F(Lifecycle, NewStartsFromThePreferencesFileAsItIsNow)
     EXPECT_EQ(Globals::SysVal->TransLengthPreV, first.TransLengthPreV);
     EXPECT_EQ(Globals::SysVal->OrificeSizeStr, first.OrificeSizeStr);
     EXPECT_EQ(Globals::SysVal->DKTank, first.DKTank);
+
+    // An edit of the new design is asked about under the untitled name, though the
+    // design has no file name yet.
+    w.efProjectName1->SetText("Plant");
+    dialogs->asked.clear();
+    dialogs->push(0);
+    w.File_New();
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].message.message, kQuestion);
+    EXPECT_EQ(Globals::OpenSaveFileName, "");
     EXPECT_EQ(reports, 0);
 }
 
