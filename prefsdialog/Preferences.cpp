@@ -2,6 +2,8 @@
 // every tab; OK hands them to the program and rewrites the files; however it
 // closes, the main window reloads its tank catalogue.
 #include "prefsdialog/Preferences.h"
+#include "prefsdialog/PrefsInputs.h"
+#include "prefsdialog/PrefsOptions.h"
 
 #include "core/ErrorReportingProperties.h"
 #include "core/Globals.h"
@@ -63,6 +65,8 @@ void Preferences::Event_Close()
 
 void Preferences::pbOK_Action()
 {
+    PrefsInputs::TidyAll(*this);
+    PrefsOptions::Tidy(*this);
     Prefs_TempToPerm();
     Prefs_WriteFile();
     Tanks_WriteFile();

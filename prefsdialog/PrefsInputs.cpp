@@ -196,6 +196,15 @@ void Tidy(Preferences& d, const Input& in)
         static_cast<platform::ComboBox*>(c)->SetText(kept);
 }
 
+void TidyAll(Preferences& d)
+{
+    for (const Input& in : kInputs) {
+        Tidy(d, in);
+        // A combo box's SetText stores nothing by itself.
+        if (dynamic_cast<platform::ComboBox*>(d.Control<platform::Control>(in.control))) Store(d, in);
+    }
+}
+
 void Load(Preferences& d, const Input& in)
 {
     const PrefType& p = Shown(d, in);

@@ -23,6 +23,9 @@ void Store(Preferences& d, const Input& in);
 // A number box left holding a text no design can hold as shown ("1e308", "NaN",
 // "1/0") is rewritten to the value it stands for, which then stores like any edit.
 void Tidy(Preferences& d, const Input& in);
+// Every box tidied and stored, as if each had been left: OK pressed with Return
+// leaves no field.
+void TidyAll(Preferences& d);
 // The field into its control; a class menu refills its size menu on the way.
 void Load(Preferences& d, const Input& in);
 // A class menu's rows become the catalogue's classes of that unit system.

@@ -47,9 +47,23 @@ void selectByNumber(platform::ControlArray<platform::RadioButton>& group, const 
     const int i = (v >= 0 && v < group.Count() && v == int(v)) ? int(v) : 0;
     group(i)->SetValue(true);
 }
+
+// A number left holding what no design can hold as shown ("1e308", "NaN") is
+// rewritten to the value it stands for, which then stores like any edit.
+void tidy(Preferences& d, platform::EditField* ef)
+{
+    const QString kept = platform::StoredSingleText(ef->Text());
+    if (!d.SetupFlag && kept != ef->Text()) ef->SetText(kept);
+}
 } // namespace
 
 namespace PrefsOptions {
+
+void Tidy(Preferences& d)
+{
+    for (const Text& t : kTexts)
+        if (auto* ef = d.Control<platform::EditField>(t.name)) tidy(d, ef);
+}
 
 void Bind(Preferences& d)
 {
@@ -69,12 +83,7 @@ void Bind(Preferences& d)
         };
         if (auto* ef = d.Control<platform::EditField>(t.name)) {
             ef->TextChange = store;
-            // A number left holding what no design can hold as shown ("1e308", "NaN") is
-            // rewritten to the value it stands for, which then stores like any edit.
-            ef->LostFocus = [&d, ef] {
-                const QString kept = platform::StoredSingleText(ef->Text());
-                if (!d.SetupFlag && kept != ef->Text()) ef->SetText(kept);
-            };
+            ef->LostFocus = [&d, ef] { tidy(d, ef); };
         } else
             d.Control<platform::PopupMenu>(t.name)->Change = store;
     }

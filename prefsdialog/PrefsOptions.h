@@ -7,6 +7,8 @@ namespace PrefsOptions {
 
 // Attaches their handlers.
 void Bind(Preferences& d);
+// Rewrites every number field still holding a text no design can hold as shown.
+void Tidy(Preferences& d);
 // Sets every General and Settings control from the working record 0.
 void Load(Preferences& d);
 

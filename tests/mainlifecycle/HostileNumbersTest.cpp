@@ -336,3 +336,30 @@ TEST_F(HostileNumbers, PreferencesBeyondTheSingleRangeGiveANewDesignFiniteValues
     EXPECT_TRUE(text.contains("<osize>0</osize>")) << text.toStdString();
     EXPECT_FALSE(kNonFinite.match(text).hasMatch());
 }
+
+// OK taken with Return leaves no field: the box still holding the typed text is tidied all the same.
+TEST_F(HostileNumbers, OkWithTheFocusStillInAFieldWritesNoNonFiniteText)
+{
+    for (const char* name : {"efPTransLenPreV", "cboPOrificeSize", "efHWA"}) {
+        SCOPED_TRACE(name);
+        wMain& w = Open();
+        ASSERT_TRUE(w._Prefs_Action());
+        Preferences* d = Preferences::Existing();
+        ASSERT_NE(d, nullptr);
+        d->show();
+        QTest::qWait(10);
+        auto* c = d->Control<platform::Control>(name);
+        Reveal(c);
+        c->SetFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(c->HasFocus());
+        if (auto* line = qobject_cast<QLineEdit*>(c->Widget())) line->selectAll();
+        if (auto* combo = qobject_cast<QComboBox*>(c->Widget())) combo->lineEdit()->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("NaN"));
+        d->GetMenuBar()->Find(QStringLiteral("EditPaste"))->Trigger();
+        d->pbOK->Push();
+        ASSERT_EQ(Preferences::Existing(), nullptr);
+        ExpectFileFinite(prefs::PrefsFilePath());
+        window.reset();
+    }
+}
