@@ -73,7 +73,8 @@ TEST_F(DialogTest, OKCommitsEveryTabAndTheNextDialogReadsItBack)
     EXPECT_EQ(us.DKFloatHWA, "44");
     EXPECT_EQ(us.DKDosing, "1");
     EXPECT_EQ(us.ManifoldLength, "12.5");
-    EXPECT_EQ(us.NPDesignFlow, "7 & <8>");
+    // A number box keeps the number its text stands for; the names carry the markup.
+    EXPECT_EQ(us.NPDesignFlow, "7");
     EXPECT_EQ(us.PipeCoeff_CurrentName, "Alt140");
     EXPECT_EQ(us.DKDefaultTank, "Mine & <yours>");
     ASSERT_EQ(us.PipeType.size(), 3u);
@@ -82,7 +83,7 @@ TEST_F(DialogTest, OKCommitsEveryTabAndTheNextDialogReadsItBack)
 
     auto again = Open();
     const PrefType& read = *again->PrefsTemp[0];
-    EXPECT_EQ(read.NPDesignFlow, "7 & <8>");
+    EXPECT_EQ(read.NPDesignFlow, "7");
     EXPECT_EQ(read.DKDefaultTank, "Mine & <yours>");
     EXPECT_EQ(Rows(again->lbPipeType), (QStringList{"Renamed", "Empty", "NewType"}));
     EXPECT_EQ(Rows(again->lbPipeCoeff, 0).mid(6), (QStringList{"Old & rough", "Plastic", "New Coeff"}));
