@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -62,12 +63,15 @@ private:
 };
 
 // The delegate: editors for editable cells, their keys, and painted cell backgrounds.
+// It belongs to the view, which outlives the list box when a window goes: an editor
+// still open then commits as focus moves, and must find no list box to tell.
 class ListDelegate : public QStyledItemDelegate {
 public:
     ListDelegate(ListBox* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (!owner_) return nullptr;
         auto* tree = static_cast<QTreeWidget*>(owner_->Widget());
         QTreeWidgetItem* it = tree->itemFromIndex(index);
         if (!it || owner_->CellType(owner_->rowOf(it), index.column()) != ListBox::TypeEditable) return nullptr;
@@ -80,6 +84,7 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        if (!owner_) return;
         const QString before = index.data(Qt::DisplayRole).toString();
         ++owner_->editDepth_;
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -90,7 +95,7 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (owner_->CellBackgroundPaint) {
+        if (owner_ && owner_->CellBackgroundPaint) {
             auto* tree = static_cast<QTreeWidget*>(owner_->Widget());
             if (QTreeWidgetItem* it = tree->itemFromIndex(index)) {
                 p->save();
@@ -107,7 +112,7 @@ public:
 protected:
     bool eventFilter(QObject* editor, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && owner_->CellKeyDown) {
+        if (e->type() == QEvent::KeyPress && owner_ && owner_->CellKeyDown) {
             const QString key = Keys::FromEvent(*static_cast<QKeyEvent*>(e));
             if (!key.isEmpty() &&
                 DeliverResult<bool, int, int, const QString&>(owner_->CellKeyDown, false, editor->property("listRow").toInt(),
@@ -118,7 +123,7 @@ protected:
     }
 
 private:
-    ListBox* owner_;
+    QPointer<ListBox> owner_;
 };
 } // namespace
 

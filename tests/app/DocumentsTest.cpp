@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,13 +78,33 @@ TEST(StartupDocuments, AHandedOverProjectOpensOrIsSaidToBeMissing)
     platform::Folders::SetProgramFolder(QString());
 }
 
+namespace {
+// A display number no X server answers on: no socket in the file system nor in the
+// abstract namespace (where the client looks first), and no server's lock file.
+QString AbsentDisplay()
+{
+    QFile unixSockets(QStringLiteral("/proc/net/unix"));
+    const QString listening = unixSockets.open(QIODevice::ReadOnly) ? QString::fromLatin1(unixSockets.readAll()) : QString();
+    for (int n = 277; n < 1000; ++n) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        if (QFileInfo::exists(socket) || QFileInfo(socket).isSymLink()) continue;
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+        if (listening.contains(QRegularExpression(QStringLiteral("@%1\\s").arg(QRegularExpression::escape(socket))))) continue;
+        return QStringLiteral(":%1").arg(n);
+    }
+    return QString();
+}
+} // namespace
+
 TEST(StartupDocuments, AnUnreachableDisplayIsOneLineAndANonZeroExit)
 {
+    const QString display = AbsentDisplay();
+    ASSERT_FALSE(display.isEmpty()) << "every display number checked is taken";
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     env.remove("WAYLAND_DISPLAY");
-    env.insert("DISPLAY", ":77");
+    env.insert("DISPLAY", display);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(DUVARO_PROGRAM), {});
     ASSERT_TRUE(program.waitForFinished(30000));
@@ -90,5 +112,5 @@ TEST(StartupDocuments, AnUnreachableDisplayIsOneLineAndANonZeroExit)
     EXPECT_EQ(program.exitCode(), 1);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
-    EXPECT_TRUE(said.contains("DISPLAY=:77")) << said.toStdString();
+    EXPECT_TRUE(said.contains("DISPLAY=" + display)) << said.toStdString();
 }

@@ -137,6 +137,7 @@ TEST_F(HelpTest, LinksLoadOnlyHelpPagesAndSendWebAndMailToTheDesktop)
         {"https://example.com/x?file://y", "a.html", "https://example.com/x?file://y", nullptr},
         {"mailto:help@example.com", "a.html", "mailto:help@example.com", nullptr},
         {"../secret.html", "a.html", nullptr, "refused"},
+        {"../Duvaro_Zozido_Help_Old/a.html", "a.html", nullptr, "refused"}, // a sibling named like the folder
         {"file:///etc/passwd", "a.html", nullptr, "refused"},
         {"ftp://example.com/f", "a.html", nullptr, "refused"},
         {"missing.html", "a.html", nullptr, "F no exists"},
@@ -162,6 +163,8 @@ TEST_F(HelpTest, TheViewerReadsNothingFromOutsideTheHelpFolder)
     HelpViewer* viewer = wHelp::Existing()->HTMLViewer1;
     EXPECT_TRUE(viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot.png"))).isValid());
     EXPECT_FALSE(viewer->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../outside.png"))).isValid());
+    EXPECT_FALSE(
+        viewer->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("../Duvaro_Zozido_Help_Old/a.html"))).isValid());
     EXPECT_FALSE(viewer->loadResource(QTextDocument::HtmlResource,
                                       QUrl::fromLocalFile(testsupport::DataPath("help/secret.html")))
                      .isValid());

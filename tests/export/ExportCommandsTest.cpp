@@ -166,16 +166,24 @@ TEST_F(ExportCommandsTest, CancelWritesNothingAndAFailedWriteSaysSo)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old picture");
     }
-    // A folder where the file should be cannot be replaced; the old file elsewhere stays.
+    // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
     dialogs->push(dir.filePath(QStringLiteral("taken.png")));
     w.RunMenuHandler(QStringLiteral("ExportChart"));
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[2].kind, QStringLiteral("box"));
     EXPECT_TRUE(dialogs->asked[2].text.startsWith(QStringLiteral("The picture could not be saved as"))) << dialogs->asked[2].text.toStdString();
+
+    // Onto the existing picture, with the disk filling part-way: the old bytes stay.
+    dialogs->push(old);
+    testsupport::UnderFileSizeLimit(64, [&] { return w.RunMenuHandler(QStringLiteral("ExportChart")); });
+    ASSERT_EQ(dialogs->asked.size(), 5u);
+    EXPECT_EQ(dialogs->asked[4].kind, QStringLiteral("box"));
+    EXPECT_TRUE(dialogs->asked[4].text.startsWith(QStringLiteral("The picture could not be saved as"))) << dialogs->asked[4].text.toStdString();
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old picture"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")}) << "no temporary file left";
     EXPECT_TRUE(NoErrorReported());
 }
 

@@ -114,6 +114,12 @@ TEST_F(TextFlowTest, BodyBottomBreaksThePage)
 {
     auto page = HalfInchPage();
     page->DrawLeft(QStringLiteral("page one"));
+    // A line landing exactly on the body's last line still stands on this page.
+    page->CurrentLine = page->BodyLastLine() - page->LineHeight();
+    page->NextLine(1.0);
+    EXPECT_EQ(page->CurrentLine, page->BodyLastLine());
+    EXPECT_EQ(page->Number(), 1);
+    EXPECT_TRUE(setup->sheets.empty());
     page->CurrentLine = page->BodyLastLine() - 1;
     page->NextLine(1.0);
     EXPECT_EQ(page->Number(), 2);

@@ -1,10 +1,12 @@
 #include "platform/net/HttpClient.h"
+#include "support/TestHome.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    const testsupport::IsolatedHome home;
     QCoreApplication app(argc, argv);
     // Tests reach no network but the servers they start on 127.0.0.1.
     platform::net::RestrictToLoopback(true);

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "support/TestHome.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    const testsupport::IsolatedHome home;
     // Test discovery runs the binary at build time, outside ctest's environment.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

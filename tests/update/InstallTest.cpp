@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/TestSupport.h"
 #include "update/UpdateInstall.h"
 
 #include <QDir>
@@ -94,18 +95,31 @@ TEST(InstallTest, EveryFailedStepIsReportedAndTheOldItemKept)
 
 TEST(InstallTest, AFolderThatCannotBeWrittenKeepsTheOldItem)
 {
+    // Neither case leans on file modes, which do not hold back root.
     QTemporaryDir temp, program;
     const QString source = temp.filePath("download.bin");
     write(source, "new");
-    QDir(program.path()).mkpath("ro");
-    write(program.filePath("ro/Item.xml"), "old");
-    QFile::setPermissions(program.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writesAnywhere = QFileInfo(program.filePath("ro")).isWritable(); // running as root
-    const FileResult r = InstallItem(source, program.path(), "ro", "Item.xml");
-    QFile::setPermissions(program.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writesAnywhere) GTEST_SKIP() << "running with rights to write anywhere";
+
+    // A plain file where the item's folder must be.
+    write(program.filePath("ro"), "old");
+    FileResult r = InstallItem(source, program.path(), "ro", "Item.xml");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.what, "Unable to install the update.");
-    EXPECT_EQ(contents(program.filePath("ro/Item.xml")), "old");
+    EXPECT_EQ(r.path, program.filePath("ro"));
+    EXPECT_EQ(contents(program.filePath("ro")), "old");
 
+    // The folder fills up while the new copy is written beside the old item.
+    QDir(program.path()).mkpath("full");
+    write(program.filePath("full/Item.xml"), "old");
+    r = InstallItem(source, program.path(), "full", "Item.xml");
+    ASSERT_TRUE(r.ok) << "the copy fits without a limit";
+    write(program.filePath("full/Item.xml"), "old");
+    testsupport::UnderFileSizeLimit(1, [&] {
+        r = InstallItem(source, program.path(), "full", "Item.xml");
+        return r.ok;
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.what, "Unable to install the update.");
+    EXPECT_EQ(contents(program.filePath("full/Item.xml")), "old");
+    EXPECT_EQ(entries(program.filePath("full")), QStringList{"Item.xml"});
 }

@@ -81,3 +81,24 @@ TEST(ListEditing, SortingUnlessTheHandlerTakesItAndPaintedBackgrounds)
     lb->Widget()->grab();
     EXPECT_GE(painted, 4);
 }
+
+TEST(ListEditing, AWindowClosedWithAnEditorOpenTellsNoOne)
+{
+    // The list box goes before its view; the editor still open commits as the
+    // window's focus moves, with no list box left to raise its change.
+    auto w = std::make_unique<WidgetWindow>();
+    ListBox* lb = sizes(*w);
+    w->add<PushButton>(60, 20, 80, 24);
+    w->window->show();
+    w->window->activateWindow();
+    int changes = 0;
+    lb->CellTextChange = [&](int, int) { ++changes; };
+    lb->EditCell(0, 1);
+    QTest::qWait(10);
+    auto* editor = lb->Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClicks(editor, "9");
+    w.reset();
+    EXPECT_EQ(changes, 0);
+}
