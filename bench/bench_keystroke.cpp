@@ -3,19 +3,18 @@
 // and the chart drawn again.
 // Build and run (Release):
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target bench_keystroke && build-release/bench/bench_keystroke
+#include "bench/BenchMain.h"
 #include "tests/support/SampleDesigns.h"
 #include "chart/PumpCatalogue.h"
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
 #include "mainwindow/wMain.h"
-#include "platform/Dialogs.h"
 #include "platform/widgets/Events.h"
 
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -66,13 +65,4 @@ BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggr
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    platform::ScopedScriptedDialogs quiet;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScriptedBenchmarks<QApplication>(argc, argv); }

@@ -3,11 +3,11 @@
 // has no maximum, so its cost must grow in step with its length.
 // Build and run (Release):
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target bench_recents && build-release/bench/bench_recents
+#include "bench/BenchMain.h"
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
 #include "core/SmallRecords.h"
 #include "mainwindow/wMain.h"
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/widgets/ListBox.h"
 #include "prefs/PrefsIdentity.h"
@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -59,13 +58,4 @@ BENCHMARK(LoadAndShow)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    platform::ScopedScriptedDialogs quiet;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScriptedBenchmarks<QApplication>(argc, argv); }

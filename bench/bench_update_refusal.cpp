@@ -4,9 +4,9 @@
 // rose above where it stood before the answer.
 // Build and run (Release):
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target bench_update_refusal && build-release/bench/bench_update_refusal
+#include "bench/BenchMain.h"
 #include "tests/support/LoopbackStream.h"
 #include "tests/support/PeakMemory.h"
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "update/AutoUpdate.h"
 #include "update/UpdateList.h"
@@ -76,12 +76,4 @@ BENCHMARK(RefusedList)->ArgName("announced")->Arg(1)->Arg(0)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    platform::ScopedScriptedDialogs quiet;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScriptedBenchmarks<QCoreApplication>(argc, argv); }
