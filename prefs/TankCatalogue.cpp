@@ -6,6 +6,8 @@
 #include "prefs/PrefsIdentity.h"
 #include "prefs/XmlText.h"
 
+#include <QFile>
+
 namespace prefs {
 
 QByteArray TankFileText(const std::vector<TankType>& tanks)
@@ -102,15 +104,27 @@ bool WriteTanks(const std::vector<TankType>& tanks, QObject* parent)
 bool ReplaceTanks(const std::vector<TankType>& tanks, TankReadStatus status, QObject* parent)
 {
     if (status == TankReadStatus::Failed) return false;
-    if (status == TankReadStatus::Damaged) {
-        if (tanks.empty()) return false;
-        const QString path = UserTankFilePath();
-        if (platform::FileExists(path) && KeepDamagedCopy(path).isEmpty()) {
-            ShowFileMessage(TankWriteMessage, QStringLiteral("The damaged file could not be kept aside."), 0, parent);
-            return false;
-        }
+    if (status != TankReadStatus::Damaged) return WriteTanks(tanks, parent);
+    if (tanks.empty()) return false;
+    const QString path = UserTankFilePath();
+    if (!platform::FileExists(path)) return WriteTanks(tanks, parent);
+
+    // The damaged bytes are copied aside before the new catalogue is renamed over
+    // them, and the copy goes again if that fails: whatever step a full disk stops,
+    // the user's file stays under its own name, and the program never falls back
+    // to the catalogue it ships with.
+    const QString kept = FreeDamagedName(path);
+    QString error = QStringLiteral("no free name beside it");
+    QByteArray damaged;
+    if (kept.isEmpty() || !platform::ReadFile(path, damaged, &error)
+        || !platform::WriteFileAtomic(kept, damaged, &error)) {
+        ShowFileMessage(TankWriteMessage, QStringLiteral("The damaged file could not be kept aside: ") + error, 0,
+                        parent);
+        return false;
     }
-    return WriteTanks(tanks, parent);
+    if (WriteTanks(tanks, parent)) return true;
+    QFile::remove(kept);
+    return false;
 }
 
 } // namespace prefs

@@ -50,9 +50,10 @@ TankReadResult LoadTanks(std::vector<TankType>& tanks, QObject* parent);
 bool WriteTanks(const std::vector<TankType>& tanks, QObject* parent);
 
 // Writes the user's copy in place of a file that was read with status. A file the
-// program could not understand is never replaced by an empty list, and is kept as
-// "<name>.damaged" before a list of tanks takes its place; a file that could not be
-// read at all is left as it is. Answers whether the file was written.
+// program could not understand is never replaced by an empty list, and its bytes
+// are kept as "<name>.damaged" (see FreeDamagedName) when a list of tanks takes its
+// place; when the write fails it stays under its own name and no copy is left. A
+// file that could not be read at all is left as it is. Answers whether the file was written.
 bool ReplaceTanks(const std::vector<TankType>& tanks, TankReadStatus status, QObject* parent);
 
 } // namespace prefs

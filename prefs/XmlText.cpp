@@ -4,7 +4,11 @@
 #include "platform/XmlDocument.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace prefs {
 
@@ -169,14 +173,32 @@ void ShowFileMessage(const QString& message, const QString& explanation, int ico
     Globals::DisplayMessage(message, explanation, QStringLiteral("OK"), QString(), QString(), icon, parent);
 }
 
-QString KeepDamagedCopy(const QString& path)
+QString FreeDamagedName(const QString& path)
 {
     for (int n = 1; n < 1000; ++n) {
         const QString target = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QString::number(n));
-        if (QFile::exists(target)) continue;
-        return QFile::rename(path, target) ? target : QString();
+        // lstat, not exists(): a link that leads nowhere reads as missing, and a file
+        // written or renamed to its name would land wherever it points.
+        struct stat st {};
+        if (::lstat(QFile::encodeName(target).constData(), &st) != 0 && errno == ENOENT) return target;
     }
     return QString();
+}
+
+QString KeepDamagedCopy(const QString& path)
+{
+    const QString target = FreeDamagedName(path);
+    if (target.isEmpty()) return QString();
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(target);
+    // QFile::rename would copy when the rename fails, and a copy follows whatever
+    // took the name meanwhile; a failed move leaves the file where it is instead.
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EINVAL && errno != ENOSYS) return QString();
+    // The file system cannot refuse to replace; the name was free a moment ago.
+#endif
+    return ::rename(from.constData(), to.constData()) == 0 ? target : QString();
 }
 
 } // namespace prefs

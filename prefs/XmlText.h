@@ -54,8 +54,12 @@ QString Value(const char* key, const QString& text);
 // The message every file routine shows: one OK button.
 void ShowFileMessage(const QString& message, const QString& explanation, int icon, QObject* parent);
 
-// Moves a file that could not be read out of the way as "<name>.damaged" (or
-// "<name>.damaged2", ... when that exists), so a new file never destroys it.
+// The first of "<name>.damaged", "<name>.damaged2", ... that nothing in the folder
+// holds: a symbolic link, even one that leads nowhere, holds its name. "" when all are taken.
+QString FreeDamagedName(const QString& path);
+
+// Moves a file that could not be read out of the way under FreeDamagedName, so a
+// new file never destroys it. The move is a rename within the folder, never a copy.
 // Answers the new name, or "" when the file could not be moved.
 QString KeepDamagedCopy(const QString& path);
 

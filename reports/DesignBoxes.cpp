@@ -1,11 +1,14 @@
 #include "reports/DesignBoxes.h"
 
 #include "core/SystemType.h"
+#include "platform/Text.h"
 #include "reports/ReportNumbers.h"
 
 namespace reports {
 
-bool DesignMode::HasValve() const { return sys.ValveModel != QLatin1String("None"); }
+// The calculation's own rule (Hydraulics::LengthAfterValve): any letter case of
+// "None" is no valve, so no line after it is listed.
+bool DesignMode::HasValve() const { return !platform::TextEquals(sys.ValveModel, QStringLiteral("None")); }
 
 namespace {
 QString Pick(const DesignMode& m, const char* us, const char* metric)

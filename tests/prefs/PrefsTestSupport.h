@@ -9,12 +9,19 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Failures show texts as text, not as lists of bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
 
 namespace prefstest {
 
@@ -81,6 +88,41 @@ inline void Put(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// Puts damaged at path with a symbolic link already holding "<path>.damaged" and
+// leading out of the folder, first to nothing, then to a file of the user's, and runs
+// handle, which meets the damaged file and keeps it aside. The link and whatever it
+// leads to are left as they were, and the damaged bytes take the next free name.
+inline void ExpectLinkInTheDamagedNameLeftAlone(const QString& path, const QByteArray& damaged,
+                                                const std::function<void()>& handle)
+{
+    const QString link = path + QStringLiteral(".damaged");
+    const QString next = path + QStringLiteral(".damaged2");
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const bool leadsToAFile : {false, true}) {
+        SCOPED_TRACE(leadsToAFile ? "link to a file" : "dangling link");
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString target = outside.filePath(QStringLiteral("elsewhere.xml"));
+        if (leadsToAFile) Put(target, "the user's own");
+        QFile::remove(link);
+        QFile::remove(next);
+        ASSERT_TRUE(QFile::link(target, link));
+        Put(path, damaged);
+
+        handle();
+
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+        EXPECT_EQ(QDir(outside.path()).entryList(everything),
+                  leadsToAFile ? QStringList{QStringLiteral("elsewhere.xml")} : QStringList{});
+        if (leadsToAFile) {
+            EXPECT_EQ(Slurp(target), "the user's own");
+        }
+        EXPECT_FALSE(QFileInfo(next).isSymLink());
+        EXPECT_EQ(Slurp(next), damaged);
+    }
 }
 
 // Each test gets empty preferences and program folders and a scripted dialog service.

@@ -202,6 +202,45 @@ TEST_F(TankCatalogue, AFileThatWasNotUnderstoodIsKeptAsideAndNeverReplacedByNoth
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
+TEST_F(TankCatalogue, ReplacingADamagedFileOnAFullDiskLeavesItWhereItWas)
+{
+    const QByteArray damaged = "<TankDataFile><Tanks><Tank name=\"cut";
+    const QString user = prefs::UserTankFilePath();
+    const QString userName = QFileInfo(user).fileName();
+    Put(prefs::ProgramTankFilePath(), prefs::TankFileText({Tank("Shipped", "", 1000, 20)}));
+    std::vector<TankType> mine;
+    for (int i = 0; i < 8; ++i) mine.push_back(Tank(QString("Mine %1").arg(i), "Northfield", 1000 + i, 20));
+
+    // The disk fills while the damaged bytes are copied aside, or only while the
+    // new catalogue is written.
+    for (const long limit : {long(damaged.size() / 2), 1024L}) {
+        SCOPED_TRACE(limit);
+        dialogs->asked.clear();
+        Put(user, damaged);
+        std::vector<TankType> tanks;
+        const TankReadStatus status = prefs::LoadTanks(tanks, nullptr).status;
+        ASSERT_EQ(status, TankReadStatus::Damaged);
+        const bool written =
+            testsupport::UnderFileSizeLimit(limit, [&] { return prefs::ReplaceTanks(mine, status, nullptr); });
+        EXPECT_FALSE(written);
+        ASSERT_EQ(dialogs->asked.size(), 2u);
+        EXPECT_EQ(dialogs->asked[1].message.message, prefs::TankWriteMessage);
+        EXPECT_TRUE(dialogs->asked[1].message.explanation.contains("File too large"))
+            << dialogs->asked[1].message.explanation.toStdString();
+        EXPECT_EQ(Slurp(user), damaged);
+        EXPECT_EQ(PrefsFolderEntries(), QStringList{userName}); // no copy, no temporary file
+        // Still told as damaged next time, never quietly the shipped catalogue.
+        EXPECT_EQ(prefs::LoadTanks(tanks, nullptr).status, TankReadStatus::Damaged);
+    }
+
+    dialogs->asked.clear();
+    EXPECT_TRUE(prefs::ReplaceTanks(mine, TankReadStatus::Damaged, nullptr));
+    EXPECT_EQ(Slurp(user), prefs::TankFileText(mine));
+    EXPECT_EQ(Slurp(user + ".damaged"), damaged);
+    EXPECT_EQ(PrefsFolderEntries(), (QStringList{userName, userName + ".damaged"}));
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
 TEST_F(TankCatalogue, TheUsersFileWinsAndTheProgramsServesUntilThen)
 {
     std::vector<TankType> tanks;

@@ -140,6 +140,16 @@ TEST_F(Recents, DamagedOrForeignFilesLoseNothing)
     EXPECT_TRUE(QFileInfo(prefs::RecentsFilePath()).isDir());
 }
 
+TEST_F(Recents, ALinkInTheKeptNameIsNeverFollowed)
+{
+    ExpectLinkInTheDamagedNameLeftAlone(prefs::RecentsFilePath(), "<DuvarroZozidoRecents><recent><name>half", [&] {
+        list.Recents_LoadList();
+        EXPECT_TRUE(list.Recents.empty());
+        EXPECT_EQ(Slurp(prefs::RecentsFilePath()), project::RecentsFileText({}, "1.0"));
+    });
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
 TEST_F(Recents, FailedWriteIsToldAndTheListShowsTheFile)
 {
     list.Recents_AddToList(Project("a.kvkp"), "");

@@ -158,3 +158,34 @@ TEST(ValueBoxContentTest, VolumesAndPumpSizeRowsByMode)
     EXPECT_EQ(size.units, QStringLiteral("gpm,feet"));
     EXPECT_EQ(PumpSizeBox({s, 1, true}).units, QStringLiteral("L/s,m"));
 }
+
+// The calculation takes any letter case of "None" for no valve and computes no line
+// after it; the boxes must not list that line's length, pipe, loss or volume.
+TEST(ValueBoxContentTest, NoValveInAnyLetterCaseListsNoLineAfterIt)
+{
+    struct Case {
+        const char* valve;
+        bool listsAfterValve;
+    } cases[] = {{"None", false}, {"none", false}, {"NONE", false}, {"KA04", true}, {"ka04", true}};
+    for (const Case& c : cases) {
+        for (const bool pressurized : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.valve << (pressurized ? " pressurized" : " gravity"));
+            SystemType s = WithValve(true);
+            s.ValveModel = QString::fromLatin1(c.valve);
+            s.TransLengthPostV = 100;
+            s.TransPCPostV = QStringLiteral("SCH 80");
+            s.TransSizePostV = QStringLiteral("1.25");
+            const DesignMode mode{s, 0, pressurized};
+            const BoxContent parameters = ParametersBox(mode);
+            EXPECT_EQ(L(parameters.labels).contains(QStringLiteral("Transport Length After Valve")), c.listsAfterValve);
+            EXPECT_EQ(parameters.values.contains(QStringLiteral("100")), c.listsAfterValve);
+            EXPECT_EQ(parameters.values.contains(QStringLiteral("SCH 80")), c.listsAfterValve);
+            EXPECT_EQ(L(parameters.units).size(), parameters.values.size());
+            for (const BoxContent& box : {CalculationsBox(mode), FrictionBox(mode), VolumesBox(mode)}) {
+                SCOPED_TRACE(box.title.toStdString());
+                EXPECT_EQ(box.labels.contains(QStringLiteral("after valve"), Qt::CaseInsensitive), c.listsAfterValve);
+                EXPECT_EQ(L(box.labels).size(), box.values.size());
+            }
+        }
+    }
+}
