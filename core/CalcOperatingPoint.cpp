@@ -10,7 +10,9 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <array>
 #include <initializer_list>
+#include <limits>
 
 namespace Hydraulics {
 
@@ -78,6 +80,7 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
     }
     if (pipes)
         LookUpPipeIDs(s, *pipes);
+    s.ResultsAvailable = true;
 
     if (pressurized)
         LateralsAndZoneFlow(s, hw);
@@ -113,6 +116,38 @@ void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassT
                        s.ResidualHead, s.FlowmeterHL, s.Addon});
     else
         s.TDH = Total({s.DischHL, s.TransHLPreV, s.ValveHL, s.TransHLPostV, s.DischargeLift, s.FlowmeterHL, s.Addon});
+}
+
+namespace {
+// Every Single result of the calculation, in the record's order.
+std::array<float*, 21> ResultSingles(SystemType& s)
+{
+    return {&s.FlowRatePerOrifice, &s.ActualFlowRate, &s.LateralHL,   &s.ValveHL,          &s.ManifoldHL,
+            &s.TransHLPreV,        &s.DischHL,        &s.FlowmeterHL, &s.TotalFlowRate,    &s.TDH,
+            &s.OrificeFlowRate,    &s.PercentDiff,    &s.TransHLPostV, &s.VelocityTransPreV, &s.VelocityTransPostV,
+            &s.VolTransPreV,       &s.VolTransPostV,  &s.VolManifold, &s.VolLaterals,      &s.VolTotalPreV,
+            &s.VolTotalPostV};
+}
+} // namespace
+
+void ClearResults(SystemType& s)
+{
+    for (float* r : ResultSingles(s))
+        *r = 0.f;
+    s.OrificesPerZone = 0;
+    s.LinesPerZone = 0;
+    s.NumberOfOrifices = 0;
+    s.NumberOfZones = 0;
+    s.ResultsAvailable = false;
+}
+
+SystemType ResultsAsShown(const SystemType& s)
+{
+    SystemType shown = s;
+    if (!s.ResultsAvailable)
+        for (float* r : ResultSingles(shown))
+            *r = std::numeric_limits<float>::quiet_NaN();
+    return shown;
 }
 
 bool MissingPipeDiameter(const SystemType& s, bool pressurized)

@@ -19,6 +19,14 @@ float LengthAfterValve(const SystemType& sys);
 // the diameters already held in sys are used.
 void CalcDesignPoint(SystemType& sys, float hw, bool pressurized, const PipeClassType* pipes);
 
+// Every result of the calculation marked as not available: the results read 0
+// and ResultsAvailable is false. For a design whose inputs cannot be calculated,
+// whose record would otherwise still hold the results of the design shown before.
+void ClearResults(SystemType& sys);
+// A copy of sys to show or print: results that are not available become NaN, so
+// they read as any value that is no number does. The record itself stays finite.
+SystemType ResultsAsShown(const SystemType& sys);
+
 // True when a pipe run that carries flow has no inside diameter: its loss,
 // velocity and volume are then 0 and the design must not be charted.
 bool MissingPipeDiameter(const SystemType& sys, bool pressurized);

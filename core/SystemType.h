@@ -99,6 +99,10 @@ public:
     int32_t DKTDOverrideFloat = 0;  // 0/1
     int32_t DKExternalSpliceBox = 0;  // 0/1
     float ActualPumpFlowRate = 0;  // gpm / L/s
+    // Whether the results above belong to these inputs. A design loaded with inputs
+    // that fail the checks has none (they read 0 and show as not available); while
+    // it is edited, the results of its last calculation stay. Not saved.
+    bool ResultsAvailable = true;
 
     void Information() {}
 };

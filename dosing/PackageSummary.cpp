@@ -1,5 +1,6 @@
 #include "dosing/PackageSummary.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/Globals.h"
 #include "core/SystemType.h"
 #include "platform/Text.h"
@@ -101,8 +102,10 @@ PackageSummary Summarize(const SummaryInput& in)
     out.model = PackageModel(
         in.curveList, {s.DKDosing, s.DKAnalogTimer, s.DKColdWeather, s.DKExternalSpliceBox, in.vaultLength},
         &out.options);
-    out.tdh = Fixed(ToFeet(s.TDH, metric), 1);
-    out.gpm = Fixed(ToGpm(s.ActualFlowRate, metric), 1);
+    // Results of no calculation read as a value that is no number does.
+    const SystemType results = Hydraulics::ResultsAsShown(s);
+    out.tdh = Fixed(ToFeet(results.TDH, metric), 1);
+    out.gpm = Fixed(ToGpm(results.ActualFlowRate, metric), 1);
     out.galsPerDay = Fixed(s.DKGalsPerDay, 0);
     out.actualGpm = s.ActualPumpFlowRate == -1.f ? QStringLiteral("---")
                                                  : Fixed(ToGpm(s.ActualPumpFlowRate, metric), 1);
@@ -115,7 +118,7 @@ PackageSummary Summarize(const SummaryInput& in)
     out.reserve = Fixed(s.DKTankReserve, 0);
     out.surge = Fixed(s.DKTankSurge, 0);
     out.drainBackShown = s.DKColdWeather == 1;
-    out.drainBack = Fixed(ToGallons(s.VolTransPreV, metric), 1);
+    out.drainBack = Fixed(ToGallons(results.VolTransPreV, metric), 1);
     out.times = CalcDoseTimes(s.DKGalsPerDay, s.ActualPumpFlowRate, metric, in.dosesPerDay);
     return out;
 }

@@ -483,8 +483,14 @@ public:
     QString missingPipeNote_;
     // Input validation, the gate of the calculation (wMainValidate.cpp).
     void Check_Parameters();
+    // True once validation has held the calculation back, until it lets one through:
+    // the system curve is then that of the results on show, not of the inputs.
+    bool calcHeldBack_ = false;
     // Results into the read-only fields and the Chart tab (wMainResults.cpp).
     void Params_DisplayCalculations();
+    // A design just loaded has no results yet: none of the design shown before it is
+    // kept, in the record, the system curve, the pump flow or on screen.
+    void Results_Clear();
     // A result as the fields show it: FormatDecimal of the value written as "#.0###".
     static QString ResultText(float value, int places);
     // The whole design into the controls, then validate and compute (wMainParamsLoad.cpp).

@@ -90,6 +90,15 @@ void wMain::Chart_CalcSystemCurve()
 {
     if (!Globals::SysVal)
         return;
+    // Inputs that fail the checks give no curve: the one of the results on show is
+    // kept, and a design loaded that way has none.
+    if (calcHeldBack_) {
+        if (!Globals::SysVal->ResultsAvailable) {
+            SystemCurve.clear();
+            Globals::OpPointLoc = 0;
+        }
+        return;
+    }
     Hydraulics::CalcSystemCurve(*Globals::SysVal, CurrentCoeff, PressurizedFlag, SystemCurve, Globals::OpPointLoc);
 }
 

@@ -99,6 +99,8 @@ void wMain::lbCharts_CellAction(int row, int)
         }
         Chart_PumpCheckList();
         Chart_DrawMain();
+        // The summary's pump flow follows the pumps now shown, drawn or not.
+        Chart_OperatingFlow();
         DK_DisplayInfo();
     });
 }

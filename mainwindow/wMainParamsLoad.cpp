@@ -67,6 +67,7 @@ void wMain::Params_Load()
         // The closing checks and the tank volumes run unmuted, as after any load; the
         // caller's muting then holds on, so refills after this load store nothing.
         LoadFlag = false;
+        Results_Clear();
         Check_Parameters();
         DK_ShowLoadedDesign();
         LoadFlag = callerMuted;

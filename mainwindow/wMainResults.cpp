@@ -36,7 +36,8 @@ void wMain::Params_DisplayCalculations()
 {
     Guarded("Params_DisplayCalculations", [&](int& checkpoint) {
         if (!Globals::SysVal) throw NilObjectException(QStringLiteral("There is no design record."));
-        const SystemType& s = *Globals::SysVal;
+        // Results of no calculation show as a value that is no number does.
+        const SystemType s = Hydraulics::ResultsAsShown(*Globals::SysVal);
         const float postVelocity = Hydraulics::LengthAfterValve(s) != 0 ? s.VelocityTransPostV : 0.f;
         const struct {
             platform::EditField* field;
@@ -56,10 +57,22 @@ void wMain::Params_DisplayCalculations()
         };
         checkpoint = 1;
         efOrificeFlowRate->SetText(ResultText(s.FlowRatePerOrifice, Globals::MetricFlag == 0 ? 2 : 3));
-        efOrificesPerZone->SetText(QString::number(s.OrificesPerZone));
-        efLinesPerZone->SetText(QString::number(s.LinesPerZone));
+        const auto count = [&s](int32_t n) { return s.ResultsAvailable ? QString::number(n) : QStringLiteral("-"); };
+        efOrificesPerZone->SetText(count(s.OrificesPerZone));
+        efLinesPerZone->SetText(count(s.LinesPerZone));
         for (const auto& r : rows) r.field->SetText(ResultText(r.value, 1));
         stGPMChart->SetText(efTotalFlowRate->Text());
         stTDHChart->SetText(efTDH->Text());
     });
+}
+
+void wMain::Results_Clear()
+{
+    ChartingOK = false;
+    SystemCurve.clear();
+    Globals::OpPointLoc = 0;
+    if (!Globals::SysVal) return;
+    Hydraulics::ClearResults(*Globals::SysVal);
+    Globals::SysVal->ActualPumpFlowRate = -1.f;
+    Params_DisplayCalculations();
 }

@@ -62,6 +62,7 @@ void wMain::Check_Parameters()
         if (s.DischSize == QStringLiteral("Other")) raise(23, 3);
         if (zones != 1 && platform::Val(efTransLenPostV->Text()) == 0) raise(24, 2);
         Warning_Show();
+        calcHeldBack_ = !CalculatingOK;
         if (CalculatingOK) {
             Calc_OperatingPoint();
         } else {

@@ -1,8 +1,11 @@
 #include "reports/DesignBoxes.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/SystemType.h"
 #include "platform/Text.h"
 #include "reports/ReportNumbers.h"
+
+#include <cmath>
 
 namespace reports {
 
@@ -64,13 +67,15 @@ BoxContent ParametersBox(const DesignMode& m)
 
 BoxContent CalculationsBox(const DesignMode& m)
 {
-    const SystemType& s = m.sys;
+    const SystemType s = Hydraulics::ResultsAsShown(m.sys);
     BoxContent box{QStringLiteral("Calculations"), {}, {}, {}};
     if (m.pressurized) {
         box.labels = "Minimum Flow Rate per Orifice,Number of Orifices per Zone,Total Flow Rate per Zone,"
                      "Number of Laterals per Zone,% Flow Differential 1st/Last Orifice,Transport Velocity";
-        box.values << Decimals(s.FlowRatePerOrifice, 2) << Plain(s.OrificesPerZone) << Decimals(s.ActualFlowRate, 1)
-                   << Plain(s.LinesPerZone) << Decimals(s.PercentDiff, 1);
+        // Counts of no calculation print as a value that is no number does.
+        const auto count = [&s](int32_t n) { return s.ResultsAvailable ? Plain(n) : Plain(std::nanf("")); };
+        box.values << Decimals(s.FlowRatePerOrifice, 2) << count(s.OrificesPerZone) << Decimals(s.ActualFlowRate, 1)
+                   << count(s.LinesPerZone) << Decimals(s.PercentDiff, 1);
         box.units = Pick(m, "gpm,,gpm,,%,fps", "L/s,,L/s,,%,m/s");
     } else {
         box.labels = QStringLiteral("Transport Velocity");
@@ -87,7 +92,7 @@ BoxContent CalculationsBox(const DesignMode& m)
 
 BoxContent FrictionBox(const DesignMode& m)
 {
-    const SystemType& s = m.sys;
+    const SystemType s = Hydraulics::ResultsAsShown(m.sys);
     BoxContent box{QStringLiteral("Frictional Head Losses"), {}, {}, {}};
     box.labels = m.HasValve() ? "Loss through Discharge,Loss in Transport Before Valve,Loss through Valve,"
                                 "Loss in Transport after Valve,"
@@ -108,7 +113,7 @@ BoxContent FrictionBox(const DesignMode& m)
 
 BoxContent VolumesBox(const DesignMode& m)
 {
-    const SystemType& s = m.sys;
+    const SystemType s = Hydraulics::ResultsAsShown(m.sys);
     BoxContent box{QStringLiteral("Pipe Volumes"), {}, {}, {}};
     box.values << PlainDecimals(s.VolTransPreV, 1);
     if (!m.pressurized) {
@@ -135,7 +140,8 @@ BoxContent VolumesBox(const DesignMode& m)
 BoxContent PumpSizeBox(const DesignMode& m)
 {
     BoxContent box{QStringLiteral("Size Pump For"), QStringLiteral("Design Flow Rate,Total Dynamic Head"), {}, {}};
-    box.values << Decimals(m.sys.ActualFlowRate, 1) << Decimals(m.sys.TDH, 1);
+    const SystemType s = Hydraulics::ResultsAsShown(m.sys);
+    box.values << Decimals(s.ActualFlowRate, 1) << Decimals(s.TDH, 1);
     box.units = Pick(m, "gpm,feet", "L/s,m");
     return box;
 }

@@ -1,7 +1,10 @@
 #include "reports/TankBoxes.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/Globals.h"
+#include "core/SystemType.h"
 #include "reports/ReportNumbers.h"
+
 
 namespace reports {
 
@@ -11,17 +14,24 @@ const QString kPad = QStringLiteral("  "); // digits line up short of the column
 // Unit codes of Globals::UnitConvert.
 constexpr int32_t kMetre = 3, kFoot = 5, kLitre = 6, kGallon = 7;
 
-float HeadFeet(const TankState& t) { return t.metricFlag ? Globals::UnitConvert(t.sys.TDH, kMetre, kFoot) : t.sys.TDH; }
+// Results of no calculation print as a value that is no number does.
+float HeadFeet(const TankState& t)
+{
+    const float tdh = Hydraulics::ResultsAsShown(t.sys).TDH;
+    return t.metricFlag ? Globals::UnitConvert(tdh, kMetre, kFoot) : tdh;
+}
 
 float FlowGpm(const TankState& t)
 {
     // L/s to gallons per minute.
-    return t.metricFlag ? Globals::UnitConvert(t.sys.ActualFlowRate, kLitre, kGallon) * 60.f : t.sys.ActualFlowRate;
+    const float flow = Hydraulics::ResultsAsShown(t.sys).ActualFlowRate;
+    return t.metricFlag ? Globals::UnitConvert(flow, kLitre, kGallon) * 60.f : flow;
 }
 
 float DrainBackGallons(const TankState& t)
 {
-    return t.metricFlag ? Globals::UnitConvert(t.sys.VolTransPreV, kLitre, kGallon) : t.sys.VolTransPreV;
+    const float volume = Hydraulics::ResultsAsShown(t.sys).VolTransPreV;
+    return t.metricFlag ? Globals::UnitConvert(volume, kLitre, kGallon) : volume;
 }
 
 // A window's number text to n decimals; a text that is no number ("---") stays as it is.

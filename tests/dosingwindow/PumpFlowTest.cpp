@@ -6,6 +6,10 @@
 #include "reports/ReportInputs.h"
 #include "reports/TankBoxes.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace {
 // What the package report prints in its Timer Settings box: doses, on time, off time.
 QStringList PrintedTimes(wMain& w) { return reports::TimerBox(w.Print_PackageInputs()).values; }
@@ -56,4 +60,54 @@ TEST_F(DosingWindow, AProjectOpenedInOtherUnitsShowsItsOwnPumpFlow)
     EXPECT_NEAR(Design().ActualPumpFlowRate * 60 / 3.7854118, 46.8, 0.05) << "held in litres per second";
     // 500 gallons a day at 46.8 gpm in 4 doses.
     EXPECT_EQ(PrintedTimes(w), (QStringList{"4  ", "2.67  ", "5.96  "}));
+}
+
+// While the design is edited, inputs that fail the checks keep the results on show;
+// the pump flow and the dose times keep the figures that go with them, whatever else
+// reads them meanwhile, and read "---" once no pump meets that design.
+TEST_F(DosingWindow, InputsThatFailTheChecksKeepThePumpFlowOfTheResultsOnShow)
+{
+    wMain& w = OpenSaved();
+    w.show();
+    QTest::qWait(10);
+    Click(w.rbDosing(1));
+    Type(w.efGalsPerDay, "500");
+    ASSERT_EQ(w.stTVActualGPM->Text(), "47.7");
+    ASSERT_EQ(w.stTimerOn->Text(), "2.62");
+    const QString tdh = w.efTDH->Text();
+    const QStringList printed = PrintedTimes(w);
+
+    // An orifice far too large, typed: the checks hold the calculation back.
+    w.tabMain->SetValue(1);
+    w.cboOrificeSize->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboOrificeSize->HasFocus());
+    qobject_cast<QComboBox*>(w.cboOrificeSize->Widget())->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "4.8");
+    w.cboOrificeSize_LostFocus();
+    ASSERT_FALSE(w.CalculatingOK);
+    EXPECT_EQ(w.efTDH->Text(), tdh) << "the last results stay while the design is edited";
+
+    const auto expectKept = [&](const char* after) {
+        EXPECT_EQ(w.stTVActualGPM->Text(), "47.7") << after;
+        EXPECT_EQ(w.stTimerOn->Text(), "2.62") << after;
+        EXPECT_EQ(PrintedTimes(w), printed) << after;
+    };
+    expectKept("the orifice typed");
+    w.tabMain->SetValue(2);
+    w.Chart_DrawMain();
+    w.tabMain->SetValue(3);
+    expectKept("the Chart tab drawn");
+    Type(w.efTankDepth, "30");
+    expectKept("another dosing field typed");
+
+    // The shown pump's chart unticked in the list: no pump shown, no pump flow.
+    int row = 0;
+    while (row < w.lbCharts->ListCount() && w.lbCharts->CellState(row, 0) == 0) ++row;
+    ASSERT_LT(row, w.lbCharts->ListCount());
+    w.lbCharts->SetCellState(row, 0, 0);
+    w.lbCharts_CellAction(row, 0);
+    ASSERT_TRUE(w.CurveList.isEmpty());
+    EXPECT_EQ(w.stTVActualGPM->Text(), "---");
+    EXPECT_EQ(w.stTimerOn->Text(), "---");
 }
