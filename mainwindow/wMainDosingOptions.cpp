@@ -46,6 +46,8 @@ void wMain::rbDosing_Action(int index)
     for (size_t row = 0; row < raised.size() && row < WarningList.size(); ++row)
         WarningList[row][0] = raised[row][0];
     Warning_Show();
+    // Setting the help tags again took the reasons off the float fields still marked.
+    DK_CheckParams();
 }
 
 void wMain::cbAnalogTimer_Action()
@@ -64,6 +66,7 @@ void wMain::cbAnalogTimer_Action()
             cbTDROFloat->SetEnabled(Design().DKDosing != 0);
         }
         DK_SetupFloats();
+        DK_CalcTank(0);
         DK_DisplayInfo();
         DK_RedrawTank();
     });
@@ -71,11 +74,14 @@ void wMain::cbAnalogTimer_Action()
 
 namespace {
 // The float options: store, set the floats up again, redraw, refresh the summary.
+// The volumes follow the new assembly from the depths, as opening the design gives
+// them: a single on/off float fixes the dose.
 void FloatOption(wMain& w, int32_t& field, bool checked)
 {
     if (!w.LoadFlag)
         StoreEdited(field, Flag(checked));
     w.DK_SetupFloats();
+    w.DK_CalcTank(0);
     w.DK_RedrawTank();
     w.DK_DisplayInfo();
 }
