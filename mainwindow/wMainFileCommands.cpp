@@ -62,6 +62,8 @@ QString withExtension(const QString& chosen, const QString& defaultName)
 
 bool wMain::File_SaveCheck()
 {
+    // Closing, New and Open come here too: the field being typed in is left first.
+    LeaveFocusedControl();
     if (!Globals::WeNeedToSaveFlag) return true;
     try {
         // A new design has no file name yet; the question names it as untitled all the same.
@@ -86,6 +88,7 @@ bool wMain::File_SaveCheck()
 
 bool wMain::File_Save(bool saveAs)
 {
+    LeaveFocusedControl();
     try {
         QString target = Globals::OpenSaveFilePath;
         if (isUntitled() || saveAs) {

@@ -40,7 +40,12 @@ void wMain::AddMenuHandlers()
 {
     for (const MenuRow& row : MenuCommands) {
         auto handler = row.handler;
-        AddMenuHandler(QString::fromLatin1(row.item), [this, handler] { return (this->*handler)(); });
+        // A command reads, saves or prints the design: the field still being typed in
+        // is left first, so what it shows is what the design holds.
+        AddMenuHandler(QString::fromLatin1(row.item), [this, handler] {
+            LeaveFocusedControl();
+            return (this->*handler)();
+        });
     }
 }
 

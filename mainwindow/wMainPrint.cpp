@@ -50,6 +50,7 @@ void PrintPackage(wMain& w, const char* location)
 
 reports::TankState wMain::Print_PackageInputs()
 {
+    LeaveFocusedControl(); // a field still being typed in is part of the package printed
     reports::TankState t;
     t.sys = Design();
     t.metricFlag = Globals::MetricFlag;
@@ -67,6 +68,7 @@ reports::TankState wMain::Print_PackageInputs()
 
 void wMain::Print_Main()
 {
+    LeaveFocusedControl(); // a field still being typed in is part of the design printed
     Guarded("Print_Main", [&](int&) {
         PrinterReady();
         GraphPrint report({Design(), PressurizedFlag, ChartOf(*this)});
@@ -82,6 +84,7 @@ bool wMain::FilePrintChart_Action()
 
 bool wMain::FilePrintPumpCurve_Action()
 {
+    LeaveFocusedControl();
     Guarded(" FilePrintPumpCurve", [&](int&) {
         PrinterReady();
         CurvePrint report(ChartOf(*this), Design().ProjectName2);

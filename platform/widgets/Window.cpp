@@ -85,6 +85,19 @@ void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handl
     menuHandlers_[itemName] = std::move(handler);
 }
 
+Control* Window::FocusedControl() const
+{
+    for (const QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        for (const auto& c : controls_)
+            if (c->Widget() == w) return c.get();
+    return nullptr;
+}
+
+void Window::LeaveFocusedControl()
+{
+    if (Control* c = FocusedControl(); c && c->LostFocus) Deliver(c->LostFocus);
+}
+
 bool Window::HasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) > 0; }
 
 bool Window::RunMenuHandler(const QString& itemName)

@@ -41,6 +41,12 @@ public:
     // The control with that name (and index for an array element), or null.
     Control* Find(const QString& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    // The control holding this window's focus (the innermost one, for a field inside a
+    // group box), whether or not the window is active; null when none does.
+    Control* FocusedControl() const;
+    // Raises the focused control's LostFocus without moving the focus: what leaving the
+    // field does (tidy, store, check) happens before a command reads the window.
+    void LeaveFocusedControl();
     Timer* FindTimer(const QString& name) const;
 
     void SetMenuBar(MenuBar* bar);
