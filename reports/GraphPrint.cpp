@@ -81,7 +81,7 @@ void GraphPrint::Landscape(int& checkpoint)
     double below = 0;
     const double volumesTop = StackBoxes(0.7, below);
     // With a distributing valve the stack is longest: the last box goes beside it.
-    if (state_.pressurized && state_.sys.ValveModel != QLatin1String("None"))
+    if (state_.pressurized && reports::DesignMode{state_.sys, state_.chart.metricFlag, state_.pressurized}.HasValve())
         DrawPumpSize(3.5, volumesTop, 1.0, kLabelW, kValueW, kUnitW);
     else
         DrawPumpSize(0.5, below, 1.0, kLabelW, kValueW, kUnitW);

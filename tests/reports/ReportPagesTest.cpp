@@ -122,3 +122,28 @@ TEST(PumpLineTest, NamesUpToFourPumps)
     for (const Case& c : cases)
         EXPECT_EQ(CurvePrint::PumpLine(QString::fromLatin1(c.list)), QString::fromLatin1(c.line));
 }
+
+// "none" is no valve, in any letter case: the landscape page is laid out as for "None".
+TEST_F(ReportPagesTest, DesignReportTakesNoValveInAnyLetterCase)
+{
+    std::vector<QImage> pages;
+    for (const char* valve : {"None", "none", "NONE"}) {
+        reports::DesignState d = Design(samples::SixLaterals(), true, QStringLiteral("RU2005"));
+        d.sys.ValveModel = QString::fromLatin1(valve);
+        UseSheets(100);
+        Globals::myPrinter->SetLandscape(true);
+        GraphPrint(d).Run(true, nullptr);
+        ASSERT_TRUE(NoErrorReported());
+        ASSERT_EQ(sheets->sheets.size(), 1u);
+        pages.push_back(sheets->sheets[0]);
+    }
+    // Only the valve's name, as written, differs on the page.
+    const auto differing = [&pages](size_t k) {
+        int n = 0;
+        for (int y = 0; y < pages[0].height(); ++y)
+            for (int x = 0; x < pages[0].width(); ++x) n += pages[k].pixel(x, y) != pages[0].pixel(x, y);
+        return n;
+    };
+    EXPECT_LT(differing(1), 400);
+    EXPECT_LT(differing(2), 400);
+}
