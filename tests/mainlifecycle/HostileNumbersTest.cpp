@@ -155,6 +155,11 @@ const MainField kMainFields[] = {
 };
 #undef FIELD
 
+// How many of those fields take input in the design these tests open; the one left out
+// is the pressurized design's fourth float, which its float assembly does not have.
+constexpr int kEnteredPressurized = 17;
+constexpr int kEnteredNonPressurized = 5;
+
 platform::Control* Named(wMain& w, const MainField& f) { return w.Find(QString::fromLatin1(f.name)); }
 
 } // namespace
@@ -203,13 +208,21 @@ TEST_F(HostileNumbers, MainWindowFieldsHoldSaveAndReopenOnlyFiniteNumbers)
                                                               typed ? "typed" : "pasted", hostile.left(12))
                                  .toStdString());
                 wMain& w = OpenAs(pressurized);
+                int entered = 0;
+                std::string skipped;
                 for (const MainField& f : kMainFields) {
                     if (f.pressurized != pressurized) continue;
                     platform::Control* c = Named(w, f);
-                    if (!c->Visible() || !c->Enabled()) continue; // a float this dosing does not use
+                    if (!c->Visible() || !c->Enabled()) { // a float this dosing does not use
+                        skipped += std::string(" ") + f.name;
+                        continue;
+                    }
                     Enter(c, w.EditPaste(), hostile, typed, w.efProjectName1);
                     EXPECT_EQ(NonFiniteTexts(&w), QStringList()) << "after " << c->Name.toStdString();
+                    ++entered;
                 }
+                // A field that turns hidden or disabled would otherwise drop out of the check unseen.
+                EXPECT_EQ(entered, pressurized ? kEnteredPressurized : kEnteredNonPressurized) << "skipped:" << skipped;
                 ExpectFinite(*Globals::SysVal);
                 // What each field shows is what the design holds.
                 std::vector<double> shown;

@@ -12,9 +12,19 @@ inline qint64 statusKb(const QByteArray& key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.startsWith(key + ':')) continue;
+        bool ok = false;
+        const qint64 kb = line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong(&ok);
+        return ok && kb > 0 ? kb : -1;
+    }
     return -1;
+}
+
+inline qint64 statusBytes(const QByteArray& key)
+{
+    const qint64 kb = statusKb(key);
+    return kb > 0 ? kb * 1024 : -1;
 }
 } // namespace detail
 
@@ -24,8 +34,9 @@ inline void ResetPeakMemory()
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
-// In bytes; -1 where the system does not tell.
-inline qint64 CurrentMemory() { return detail::statusKb("VmRSS") * 1024; }
-inline qint64 PeakMemory() { return detail::statusKb("VmHWM") * 1024; }
+// In bytes; -1 where the system does not tell, which a check must refuse rather than
+// take for a small peak.
+inline qint64 CurrentMemory() { return detail::statusBytes("VmRSS"); }
+inline qint64 PeakMemory() { return detail::statusBytes("VmHWM"); }
 
 } // namespace testsupport

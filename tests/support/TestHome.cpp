@@ -7,6 +7,10 @@
 
 namespace testsupport {
 
+namespace {
+const IsolatedHome* current = nullptr;
+}
+
 IsolatedHome::IsolatedHome()
 {
     const char* tmp = std::getenv("TMPDIR");
@@ -26,12 +30,16 @@ IsolatedHome::IsolatedHome()
         std::filesystem::create_directories(dir, ec);
         setenv(name, dir.c_str(), 1);
     }
+    current = this;
 }
 
 IsolatedHome::~IsolatedHome()
 {
+    if (current == this) current = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
+
+const IsolatedHome* IsolatedHome::Current() { return current; }
 
 } // namespace testsupport

@@ -17,6 +17,10 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // The one this process made, or null: lets a test tell a home made for this run
+    // from one the runner happened to leave under the temporary folder.
+    static const IsolatedHome* Current();
+
 private:
     std::string path_;
 };

@@ -128,6 +128,22 @@ TEST(ListBoxTest, RowNumbersFollowEveryChangeOfShape)
     EXPECT_EQ(lb->LastIndex(), 1);
     EXPECT_EQ(rows(), QStringList({"c", "d", "a", "b"}));
     lb->RemoveRow(0);
+    // Looked up between each change, so a table a change leaves stale is read.
+    ASSERT_EQ(rows(), QStringList({"d", "a", "b"}));
+    for (int r = 0; r < lb->ListCount(); ++r) lb->SetRowTag(r, lb->Cell(r, 0));
+    lb->SetListIndex(0);
+    ASSERT_EQ(lb->ListIndex(), 0);
+    // Ascending, then the same heading again: descending. The selection and the tags go with their rows.
+    const struct {
+        QStringList order;
+        int selected; // where "d" went
+    } sorts[] = {{{"a", "b", "d"}, 2}, {{"d", "b", "a"}, 0}};
+    for (const auto& sorted : sorts) {
+        lb->Sort(0);
+        EXPECT_EQ(lb->ListIndex(), sorted.selected);
+        EXPECT_EQ(rows(), sorted.order);
+        for (int r = 0; r < lb->ListCount(); ++r) EXPECT_EQ(lb->RowTag(r).toString(), sorted.order.value(r)) << r;
+    }
     lb->Sort(0);
     EXPECT_EQ(rows(), QStringList({"a", "b", "d"}));
     lb->AddFolder("f");
