@@ -45,7 +45,9 @@ void RefusedDownload(benchmark::State& state)
         testsupport::ResetPeakMemory();
         const qint64 before = testsupport::CurrentMemory();
         checker.Download(0);
-        peak = double(testsupport::PeakMemory() - before) / MiB;
+        const qint64 after = testsupport::PeakMemory();
+        if (before < 0 || after < 0) state.SkipWithError("the system gives no reading of the memory in use");
+        peak = double(after - before) / MiB;
         if (!checker.DownloadError) state.SkipWithError("the download was not refused");
     }
     state.counters["peak_MiB"] = peak;
@@ -66,7 +68,9 @@ void RefusedList(benchmark::State& state)
         testsupport::ResetPeakMemory();
         const qint64 before = testsupport::CurrentMemory();
         checker.CheckVersion(UpdateNames, nullptr, true);
-        peak = double(testsupport::PeakMemory() - before) / MiB;
+        const qint64 after = testsupport::PeakMemory();
+        if (before < 0 || after < 0) state.SkipWithError("the system gives no reading of the memory in use");
+        peak = double(after - before) / MiB;
         if (checker.Status() != update::ListUnreadable) state.SkipWithError("the list was not refused");
     }
     state.counters["peak_MiB"] = peak;
