@@ -66,10 +66,9 @@ bool LossShareAbove(float loss, float tdh)
 
 } // namespace
 
-float LengthAfterValve(const SystemType& s)
-{
-    return platform::TextEquals(s.ValveModel, QStringLiteral("None")) ? 0.f : s.TransLengthPostV;
-}
+bool NoValve(const QString& model) { return platform::TextEquals(model, QStringLiteral("None")); }
+
+float LengthAfterValve(const SystemType& s) { return NoValve(s.ValveModel) ? 0.f : s.TransLengthPostV; }
 
 void CalcDesignPoint(SystemType& s, float hw, bool pressurized, const PipeClassType* pipes)
 {

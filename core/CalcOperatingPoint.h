@@ -4,10 +4,16 @@
 // the total dynamic head, written into the design record.
 #include "core/CalcHost.h"
 
+#include <QString>
+
 class SystemType;
 class PipeClassType;
 
 namespace Hydraulics {
+
+// The valve menu's "None", in any letter case: the transport line runs straight to
+// the manifold.
+bool NoValve(const QString& model);
 
 // The length of transport line after the valve that the design computes with: a
 // line after a valve that is not there ("None") carries no flow, whatever length

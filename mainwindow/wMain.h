@@ -569,7 +569,6 @@ public:
                           QString& sizeField);
     // The valve menu's own rows; a design may add one it does not list.
     static const QStringList& ValveModels();
-    static bool NoValve(const QString& model);
     // Orifice size, orifice spacing and residual head boxes (wMainOrifice.cpp).
     bool cboOrificeSize_KeyDown(const QString& key);
     void cboOrificeSize_TextChanged();

@@ -34,20 +34,19 @@ void wMain::rbDosing_Action(int index)
     if (!demand && !cbAnalogTimer->Value())
         cbTDROFloat->SetValue(true);
     cbTDROFloat->SetEnabled(!demand && cbAnalogTimer->Value());
-    // The new assembly first, so the depths are derived for the floats it has.
-    DK_SetupFloats();
-    DK_CalcTank(1);
-    DK_DisplayInfo();
-    // The help tags follow the mode; the warnings on show stay raised. No input rule
-    // or result check reads the dosing mode, so these levels are what validating
-    // again would give, without recomputing and replacing the pumps the user ticked.
+    // The help tags follow the mode, set before the checks mark the float fields with
+    // their reasons; the warnings on show stay raised. No input rule or result check
+    // reads the dosing mode, so these levels are what validating again would give,
+    // without recomputing and replacing the pumps the user ticked.
     const auto raised = WarningList;
     Setup_Help();
     for (size_t row = 0; row < raised.size() && row < WarningList.size(); ++row)
         WarningList[row][0] = raised[row][0];
     Warning_Show();
-    // Setting the help tags again took the reasons off the float fields still marked.
-    DK_CheckParams();
+    // The new assembly first, so the depths are derived for the floats it has.
+    DK_SetupFloats();
+    DK_CalcTank(1);
+    DK_DisplayInfo();
 }
 
 void wMain::cbAnalogTimer_Action()

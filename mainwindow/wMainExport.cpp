@@ -11,7 +11,6 @@
 namespace {
 reports::DesignState DesignNow(wMain& w)
 {
-    w.LeaveFocusedControl(); // a field still being typed in is part of the design exported
     w.Chart_CalcSystemCurve(); // the curve of the design as it stands
     reports::DesignState d;
     d.sys = Globals::SysVal ? *Globals::SysVal : SystemType();

@@ -88,7 +88,6 @@ bool wMain::File_SaveCheck()
 
 bool wMain::File_Save(bool saveAs)
 {
-    LeaveFocusedControl();
     try {
         QString target = Globals::OpenSaveFilePath;
         if (isUntitled() || saveAs) {

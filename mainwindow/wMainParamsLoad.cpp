@@ -2,6 +2,7 @@
 // handlers muted, then one validation and calculation for what is shown.
 #include "mainwindow/wMain.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Exceptions.h"
 #include "core/Globals.h"
@@ -134,7 +135,7 @@ void wMain::Params_LoadShared()
     SelectStored(pmValveModel, s.ValveModel);
     // Without a valve there is no line after it: the disabled field shows the 0 the
     // design computes with, while the record keeps the length it was given.
-    efTransLenPostV->SetText(NoValve(s.ValveModel) ? QStringLiteral("0") : platform::StrF(s.TransLengthPostV));
+    efTransLenPostV->SetText(Hydraulics::NoValve(s.ValveModel) ? QStringLiteral("0") : platform::StrF(s.TransLengthPostV));
     Params_LoadPipe(pmTransPCPostV, s.TransPCPostV, pmTransSizePostV, s.TransSizePostV);
 }
 

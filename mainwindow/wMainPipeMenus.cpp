@@ -2,6 +2,8 @@
 // flow meter and distributing valve.
 #include "mainwindow/wMain.h"
 
+#include "core/CalcOperatingPoint.h"
+
 #include "core/Exceptions.h"
 #include "core/Globals.h"
 #include "core/PipeClassType.h"
@@ -14,9 +16,6 @@ const QStringList& wMain::ValveModels()
                                     "KD02", "KD03", "KD04", "KE05", "KE06"};
     return models;
 }
-
-// The menu's "None": the transport line runs straight to the manifold.
-bool wMain::NoValve(const QString& model) { return platform::TextEquals(model, QStringLiteral("None")); }
 
 void wMain::Menu_Store(platform::PopupMenu* menu, QString& field)
 {
@@ -78,10 +77,10 @@ void wMain::pmValveModel_Change()
     // A valve chosen where there was none brings its line back with the length the
     // design holds (0 once the user chose "None"; a file's or the preferences' own
     // length otherwise), shown before the choice is validated, which reads the field.
-    if (!LoadFlag && !efTransLenPostV->Enabled() && !NoValve(pmValveModel->Text()))
+    if (!LoadFlag && !efTransLenPostV->Enabled() && !Hydraulics::NoValve(pmValveModel->Text()))
         efTransLenPostV->SetText(platform::StrF(designinput::Design().TransLengthPostV));
     Menu_Store(pmValveModel, designinput::Design().ValveModel);
-    const bool none = NoValve(pmValveModel->Text());
+    const bool none = Hydraulics::NoValve(pmValveModel->Text());
     platform::Control* const afterValve[] = {
         stTransLenPostV, efTransLenPostV, pmTransSizePostV, stTransSizePostV, pmTransPCPostV,  stTransPCPostV,
         stTransHLPostV,  efTransHLPostV,  efVolTransPostV,  stVolTransPostV,  stVelocityPostV, efVelocityPostV,

@@ -50,7 +50,6 @@ void PrintPackage(wMain& w, const char* location)
 
 reports::TankState wMain::Print_PackageInputs()
 {
-    LeaveFocusedControl(); // a field still being typed in is part of the package printed
     reports::TankState t;
     t.sys = Design();
     t.metricFlag = Globals::MetricFlag;
@@ -68,7 +67,6 @@ reports::TankState wMain::Print_PackageInputs()
 
 void wMain::Print_Main()
 {
-    LeaveFocusedControl(); // a field still being typed in is part of the design printed
     Guarded("Print_Main", [&](int&) {
         PrinterReady();
         GraphPrint report({Design(), PressurizedFlag, ChartOf(*this)});
@@ -84,7 +82,6 @@ bool wMain::FilePrintChart_Action()
 
 bool wMain::FilePrintPumpCurve_Action()
 {
-    LeaveFocusedControl();
     Guarded(" FilePrintPumpCurve", [&](int&) {
         PrinterReady();
         CurvePrint report(ChartOf(*this), Design().ProjectName2);
@@ -106,6 +103,15 @@ bool wMain::FilePageSetup_Action()
     return true;
 }
 
-void wMain::pbPrintChart_Action() { Print_Main(); }
+// The tabs' Print buttons, like the menu commands, leave the field being typed in first.
+void wMain::pbPrintChart_Action()
+{
+    LeaveFocusedControl();
+    Print_Main();
+}
 
-void wMain::pbPrintTank_Action() { PrintPackage(*this, " pbPrintTank"); }
+void wMain::pbPrintTank_Action()
+{
+    LeaveFocusedControl();
+    PrintPackage(*this, " pbPrintTank");
+}

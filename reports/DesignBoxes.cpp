@@ -2,16 +2,14 @@
 
 #include "core/CalcOperatingPoint.h"
 #include "core/SystemType.h"
-#include "platform/Text.h"
 #include "reports/ReportNumbers.h"
 
 #include <cmath>
 
 namespace reports {
 
-// The calculation's own rule (Hydraulics::LengthAfterValve): any letter case of
-// "None" is no valve, so no line after it is listed.
-bool DesignMode::HasValve() const { return !platform::TextEquals(sys.ValveModel, QStringLiteral("None")); }
+// The calculation's own rule: with no valve, no line after it is listed.
+bool DesignMode::HasValve() const { return !Hydraulics::NoValve(sys.ValveModel); }
 
 namespace {
 QString Pick(const DesignMode& m, const char* us, const char* metric)

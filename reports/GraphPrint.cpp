@@ -1,5 +1,6 @@
 #include "reports/GraphPrint.h"
 
+#include "core/CalcOperatingPoint.h"
 #include "core/ErrorReportingProperties.h"
 #include "core/Exceptions.h"
 #include "core/Globals.h"
@@ -81,7 +82,7 @@ void GraphPrint::Landscape(int& checkpoint)
     double below = 0;
     const double volumesTop = StackBoxes(0.7, below);
     // With a distributing valve the stack is longest: the last box goes beside it.
-    if (state_.pressurized && reports::DesignMode{state_.sys, state_.chart.metricFlag, state_.pressurized}.HasValve())
+    if (state_.pressurized && !Hydraulics::NoValve(state_.sys.ValveModel))
         DrawPumpSize(3.5, volumesTop, 1.0, kLabelW, kValueW, kUnitW);
     else
         DrawPumpSize(0.5, below, 1.0, kLabelW, kValueW, kUnitW);

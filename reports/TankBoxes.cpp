@@ -5,7 +5,6 @@
 #include "core/SystemType.h"
 #include "reports/ReportNumbers.h"
 
-
 namespace reports {
 
 namespace {
