@@ -42,12 +42,9 @@ void RefusedDownload(benchmark::State& state)
         e.DownloadURL = stream.Url("/p.tgz").toString();
         e.DownloadFileName = "p.tgz";
         checker.ProgramList = {e};
-        testsupport::ResetPeakMemory();
-        const qint64 before = testsupport::CurrentMemory();
-        checker.Download(0);
-        const qint64 after = testsupport::PeakMemory();
-        if (before < 0 || after < 0) state.SkipWithError("the system gives no reading of the memory in use");
-        peak = double(after - before) / MiB;
+        const auto grown = testsupport::PeakGrowth([&] { checker.Download(0); });
+        if (!grown) state.SkipWithError("the system gives no reading of the memory in use");
+        peak = double(grown.value_or(0)) / MiB;
         if (!checker.DownloadError) state.SkipWithError("the download was not refused");
     }
     state.counters["peak_MiB"] = peak;
@@ -65,12 +62,9 @@ void RefusedList(benchmark::State& state)
         stream.Serve("/directlinks/updatelist2.html", Huge(announced));
         update::SetUpdateServer(stream.Url("/"));
         cAutoUpdate checker;
-        testsupport::ResetPeakMemory();
-        const qint64 before = testsupport::CurrentMemory();
-        checker.CheckVersion(UpdateNames, nullptr, true);
-        const qint64 after = testsupport::PeakMemory();
-        if (before < 0 || after < 0) state.SkipWithError("the system gives no reading of the memory in use");
-        peak = double(after - before) / MiB;
+        const auto grown = testsupport::PeakGrowth([&] { checker.CheckVersion(UpdateNames, nullptr, true); });
+        if (!grown) state.SkipWithError("the system gives no reading of the memory in use");
+        peak = double(grown.value_or(0)) / MiB;
         if (checker.Status() != update::ListUnreadable) state.SkipWithError("the list was not refused");
     }
     state.counters["peak_MiB"] = peak;

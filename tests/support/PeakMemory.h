@@ -4,6 +4,7 @@
 // it still holds the start-up's peak, which is far below any answer worth measuring.
 #include <QByteArray>
 #include <QFile>
+#include <optional>
 
 namespace testsupport {
 
@@ -38,5 +39,18 @@ inline void ResetPeakMemory()
 // take for a small peak.
 inline qint64 CurrentMemory() { return detail::statusBytes("VmRSS"); }
 inline qint64 PeakMemory() { return detail::statusBytes("VmHWM"); }
+
+// How far the peak rose above the memory in use while work ran, in bytes; nothing
+// when the system gives no reading, which a check must refuse.
+template <typename Work>
+std::optional<qint64> PeakGrowth(Work work)
+{
+    ResetPeakMemory();
+    const qint64 before = CurrentMemory();
+    work();
+    const qint64 peak = PeakMemory();
+    if (before < 0 || peak < 0) return std::nullopt;
+    return peak - before;
+}
 
 } // namespace testsupport

@@ -28,13 +28,9 @@ TEST_F(UpdateFlow, AListLargerThanAnyListIsNotRead)
         stream.Serve(ListPath, list);
         update::SetUpdateServer(stream.Url("/"));
         dialogs->asked.clear();
-        testsupport::ResetPeakMemory();
-        const qint64 before = testsupport::CurrentMemory();
-        ASSERT_GT(before, 0) << "no reading of the memory in use";
-        Check(false);
-        const qint64 peak = testsupport::PeakMemory();
-        ASSERT_GT(peak, 0) << "no reading of the peak memory";
-        const qint64 grown = peak - before;
+        const auto peak = testsupport::PeakGrowth([this] { Check(false); });
+        ASSERT_TRUE(peak) << "no reading of the memory in use";
+        const qint64 grown = *peak;
         EXPECT_EQ(MessagesShown(), QStringList{"Couldn't read update list from server. | Please try again later."}) << what;
         EXPECT_LT(stream.Sent(), 64 * MiB) << what;
         EXPECT_LT(grown, cAutoUpdate::MaxListBytes + Slack) << what << ": peak grew by " << grown / MiB << " MiB";
@@ -59,13 +55,9 @@ TEST_F(UpdateFlow, ADownloadAnnouncingMoreThanTheCapIsRefusedBeforeItsBody)
     stream.Serve(ListPath, list);
     dialogs->push(1); // Download
 
-    testsupport::ResetPeakMemory();
-    const qint64 before = testsupport::CurrentMemory();
-    ASSERT_GT(before, 0) << "no reading of the memory in use";
-    Check(false);
-    const qint64 peak = testsupport::PeakMemory();
-    ASSERT_GT(peak, 0) << "no reading of the peak memory";
-    const qint64 grown = peak - before;
+    const auto peak = testsupport::PeakGrowth([this] { Check(false); });
+    ASSERT_TRUE(peak) << "no reading of the memory in use";
+    const qint64 grown = *peak;
     EXPECT_EQ(MessagesShown().value(1), "An error occured in downloading the update. | Error 108: Out of memory.");
     EXPECT_TRUE(checker->DownloadError);
     EXPECT_LT(stream.Sent(), 64 * MiB);
