@@ -647,9 +647,10 @@ public:
     void efGalsPerDay_TextChange();
     void efTankDepth_LostFocus();
     void efGalsPerDay_LostFocus();
-    // A dosing number field left holding what the design cannot hold as shown
-    // ("1e308", "NaN") shows the value stored from it instead.
-    void DK_Field_Tidy(platform::EditField* field);
+    // A dosing number field left after an edit, holding what the design cannot hold as
+    // shown ("1e308", "NaN"), shows the value stored from it instead. False when the
+    // field was left without an edit: then nothing is to be taken from it.
+    bool DK_Field_Tidy(platform::EditField* field);
     // Start tab: the six float and volume fields (0 efHWA, 1 efPumpOn, 2 efPumpOff,
     // 3 efPumpRO, 4 efSurge, 5 efReserve) share one set of handlers.
     void DK_Field_TextChange(int field);

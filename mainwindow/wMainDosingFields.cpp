@@ -57,21 +57,26 @@ void wMain::DK_Field_TextChange(int field)
     DK_DisplayInfo();
 }
 
-void wMain::DK_Field_Tidy(platform::EditField* field)
+bool wMain::DK_Field_Tidy(platform::EditField* field)
 {
+    if (!field->TakeEdit())
+        return false;
     if (LoadFlag || TankLoadFlag)
-        return;
+        return true;
     const QString typed = field->Text();
     const QString shown = platform::StoredSingleText(typed);
     if (shown != typed)
         field->SetText(shown);
+    return true;
 }
 
+// Only a leave after an edit stores and converts: the text on show after a conversion
+// is rounded (whole gallons, depths to the inch), and taking it back would move the
+// floats although nothing was typed.
 void wMain::DK_Field_LostFocus(int field)
 {
     const bool volume = field >= kVolumeFields;
-    DK_Field_Tidy(Field(*this, field));
-    if (!LoadFlag && !TankLoadFlag) {
+    if (DK_Field_Tidy(Field(*this, field)) && !LoadFlag && !TankLoadFlag) {
         dosingglue::StoreEdited(Stored(field), Dosing::FieldValue(Field(*this, field)->Text()));
         DK_CheckParams();
         DK_CalcTank(volume ? 1 : 0);

@@ -43,10 +43,12 @@ void wMain::Input_Store(int32_t& field, double value)
 
 // The box shows one decimal; the design keeps the value as typed. A text the design
 // cannot hold as shown ("1e308", "NaN", "1/0") is shown as the value it stored.
+// Only a leave after an edit does this: the rounded text on show is no value typed,
+// and storing it again would change the design although nothing was typed.
 template <typename Box>
 void wMain::Input_Tidy(Box* box, float& field)
 {
-    if (LoadFlag) return;
+    if (!box->TakeEdit() || LoadFlag) return;
     const QString typed = box->Text();
     inputTidying_ = true;
     box->SetText(Globals::FormatDecimal(platform::StoredSingleText(typed), 1));
@@ -94,6 +96,7 @@ void wMain::efLateralsPerCell_TextChange()
 }
 void wMain::efLateralsPerCell_LostFocus()
 {
+    if (!efLateralsPerCell->TakeEdit()) return;
     if (!LoadFlag) {
         const QString typed = efLateralsPerCell->Text();
         const QString shown = platform::StoredIntegerText(typed);

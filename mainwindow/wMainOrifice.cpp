@@ -50,7 +50,9 @@ void wMain::cboOrificeSize_Change()
 
 void wMain::cboOrificeSize_LostFocus()
 {
-    Guarded("cboOrificeSize_LostFocus", [&](int&) { Orifice_Take(); });
+    Guarded("cboOrificeSize_LostFocus", [&](int&) {
+        if (cboOrificeSize->TakeEdit()) Orifice_Take();
+    });
 }
 
 bool wMain::cboOrificeSpacing_KeyDown(const QString& key) { return Input_KeyDown(key, {}, true, cboResidualHead); }

@@ -14,14 +14,17 @@ void bindInputs(Preferences& d)
     for (const PrefsInputs::Input* in = PrefsInputs::Begin(); in != PrefsInputs::End(); ++in) {
         platform::Control* c = d.Control<platform::Control>(in->control);
         auto store = [&d, in] { PrefsInputs::Store(d, *in); };
-        auto tidy = [&d, in] { PrefsInputs::Tidy(d, *in); };
+        // A box is taken again on leaving only after an edit: a visit changes no setting.
         if (auto* ef = dynamic_cast<platform::EditField*>(c)) {
             ef->TextChange = store;
-            ef->LostFocus = tidy;
+            ef->LostFocus = [&d, in, ef] {
+                if (ef->TakeEdit()) PrefsInputs::Tidy(d, *in);
+            };
         } else if (auto* cbo = dynamic_cast<platform::ComboBox*>(c)) {
             cbo->Change = store;
             cbo->TextChanged = store;
-            cbo->LostFocus = [&d, in] {
+            cbo->LostFocus = [&d, in, cbo] {
+                if (!cbo->TakeEdit()) return;
                 PrefsInputs::Tidy(d, *in);
                 PrefsInputs::Store(d, *in);
             };

@@ -83,7 +83,9 @@ void Bind(Preferences& d)
         };
         if (auto* ef = d.Control<platform::EditField>(t.name)) {
             ef->TextChange = store;
-            ef->LostFocus = [&d, ef] { tidy(d, ef); };
+            ef->LostFocus = [&d, ef] {
+                if (ef->TakeEdit()) tidy(d, ef);
+            };
         } else
             d.Control<platform::PopupMenu>(t.name)->Change = store;
     }

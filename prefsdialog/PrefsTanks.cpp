@@ -80,7 +80,7 @@ void Preferences::TankField_TextChange(platform::EditField* field)
 // A number left holding what the tank cannot hold as shown ("1e308", "NaN") shows the stored value.
 void Preferences::TankField_LostFocus(platform::EditField* field)
 {
-    if (TankFlag) return;
+    if (!field->TakeEdit() || TankFlag) return;
     const TankType* t = selectedTank();
     if (!t) return;
     for (const TankField& f : kTankFields)

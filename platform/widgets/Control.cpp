@@ -123,6 +123,19 @@ bool Control::HasFocus() const
 
 void Control::Refresh(bool) { widget_->update(); }
 
+bool Control::TakeEdit()
+{
+    const bool was = edited_;
+    edited_ = false;
+    return was;
+}
+
+void Control::RaiseLostFocus()
+{
+    Deliver(LostFocus);
+    edited_ = false;
+}
+
 void Control::RaiseOpen() { Deliver(Open); }
 
 void Control::OnDoubleClick() { Deliver(DoubleClick); }
@@ -143,7 +156,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
         if (watched != widget_ && widget_->focusProxy() != watched) break;
-        Deliver(event->type() == QEvent::FocusIn ? GotFocus : LostFocus);
+        if (event->type() == QEvent::FocusIn)
+            Deliver(GotFocus);
+        else
+            RaiseLostFocus();
         break;
     }
     case QEvent::MouseButtonPress: {

@@ -74,6 +74,13 @@ public:
 
     void SetFocus();
     bool HasFocus() const;
+    // Whether the user changed the control's text (typing, pasting, the Edit menu) since
+    // it was last left or its text was set from code. A leave stores a field only after
+    // an edit, so a visit or a second command changes nothing; TakeEdit answers and clears it.
+    bool Edited() const { return edited_; }
+    bool TakeEdit();
+    // The leave of a real focus change, or of a command that reads the field first.
+    void RaiseLostFocus();
     // Repaints; canvases erase their picture first when asked.
     virtual void Refresh(bool eraseBackground = true);
 
@@ -95,6 +102,8 @@ protected:
     // The widget's own rectangle for a designed one (a label may reach past its width).
     virtual QRect WidgetRect(const QRect& designed) const { return designed; }
     void Reapply() { SetBounds(Left(), Top(), Width(), Height()); }
+    void MarkEdited() { edited_ = true; }
+    void EndEdit() { edited_ = false; }
 
     QWidget* widget_;
     Window* window_;
@@ -110,6 +119,7 @@ private:
     QString fontName_;
     int textSize_ = 0;
     bool bold_ = false;
+    bool edited_ = false;
 };
 
 } // namespace platform

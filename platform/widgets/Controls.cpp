@@ -143,6 +143,7 @@ QString EditField::Text() const { return line_ ? line_->text() : plain_->toPlain
 
 void EditField::userEdited()
 {
+    MarkEdited(); // typing the text the box already held is an edit too
     const QString now = Text();
     if (now == last_) return;
     last_ = now;
@@ -158,6 +159,7 @@ void EditField::SetText(const QString& text)
         else
             plain_->setPlainText(plainLines(text));
     }
+    EndEdit(); // what code shows is no edit of the user's, even when the text is the same
     const QString now = Text();
     if (now == last_) return;
     last_ = now;
@@ -331,12 +333,14 @@ ComboBox::ComboBox(Window* w) : PopupMenu(w, true)
     Watch(combo_->lineEdit());
     if (combo_->lineEdit()) combo_->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(combo_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        MarkEdited();
         if (t == lastText_) return;
         lastText_ = t;
         Deliver(TextChanged);
     });
     connect(combo_, &QComboBox::activated, this, [this](int i) {
         lastIndex_ = i;
+        MarkEdited();
         Deliver(Change);
     });
 }
@@ -349,6 +353,7 @@ void ComboBox::SetText(const QString& text)
         QSignalBlocker block(combo_);
         combo_->setEditText(text);
     }
+    EndEdit();
     if (text == lastText_) return;
     lastText_ = text;
     CodeChange code;
@@ -359,6 +364,7 @@ void ComboBox::SetListIndex(int row)
 {
     if (row < -1 || row >= combo_->count()) row = -1;
     const bool changed = row != lastIndex_;
+    EndEdit();
     {
         QSignalBlocker block(combo_);
         combo_->setCurrentIndex(row);

@@ -95,7 +95,9 @@ Control* Window::FocusedControl() const
 
 void Window::LeaveFocusedControl()
 {
-    if (Control* c = FocusedControl(); c && c->LostFocus) Deliver(c->LostFocus);
+    // Once per edit: a second command, or one after a visit without typing, finds
+    // nothing new to store in the field.
+    if (Control* c = FocusedControl(); c && c->Edited()) c->RaiseLostFocus();
 }
 
 bool Window::HasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) > 0; }

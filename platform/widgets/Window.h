@@ -44,8 +44,9 @@ public:
     // The control holding this window's focus (the innermost one, for a field inside a
     // group box), whether or not the window is active; null when none does.
     Control* FocusedControl() const;
-    // Raises the focused control's LostFocus without moving the focus: what leaving the
-    // field does (tidy, store, check) happens before a command reads the window.
+    // Raises the focused control's LostFocus without moving the focus, when the user has
+    // edited it since it was last left: what leaving the field does (tidy, store, check)
+    // happens before a command reads the window, and only once for each edit.
     void LeaveFocusedControl();
     Timer* FindTimer(const QString& name) const;
 

@@ -1,6 +1,7 @@
 // The orifice, spacing and residual head boxes, the pipe menus, the valve choice
 // and the unit lists.
 #include "BehaviourFixture.h"
+#include "support/UserEdit.h"
 
 using behaviour::MainWindowTest;
 
@@ -36,7 +37,7 @@ TEST_F(MainWindowTest, OrificeSpacingAndResidualBoxesTakeFractionsAndDecimals)
                      : box == "spacing" ? Design().OrificeSpacing
                                         : Design().ResidualHead;
         const float before = field;
-        combo->SetText(c.typed);
+        testsupport::TypeOver(combo, c.typed);
         EXPECT_EQ(field, c.stored) << "as typed";
         if (box == "orifice") {
             EXPECT_EQ(Design().OrificeSizeStr, "1/8") << "only leaving the box takes its text";

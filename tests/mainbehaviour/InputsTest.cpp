@@ -1,6 +1,7 @@
 // Typing into the design fields: key filters and the focus chain, values stored as
 // they are typed, the tidy-up when a field is left, and the unsaved mark.
 #include "BehaviourFixture.h"
+#include "support/UserEdit.h"
 
 #include <QTest>
 
@@ -89,7 +90,7 @@ TEST_F(MainWindowTest, NumbersAreStoredAsTypedAndShownToOneDecimalWhenLeft)
         SCOPED_TRACE(c.typed);
         Show(behaviour::UsDesign());
         w->efTransLenPreV->SetFocus();
-        w->efTransLenPreV->SetText(c.typed);
+        testsupport::TypeOver(w->efTransLenPreV, c.typed);
         EXPECT_EQ(Design().TransLengthPreV, c.stored);
         w->efTransLenPreV_LostFocus();
         EXPECT_EQ(w->efTransLenPreV->Text(), c.shown);
@@ -98,7 +99,7 @@ TEST_F(MainWindowTest, NumbersAreStoredAsTypedAndShownToOneDecimalWhenLeft)
     }
     // The lift takes a sign; in a non-pressurized design it is the discharge lift.
     Show(behaviour::UsDesign(), false);
-    w->efManifoldLift->SetText("-5");
+    testsupport::TypeOver(w->efManifoldLift, "-5");
     w->efManifoldLift_LostFocus();
     EXPECT_EQ(w->efManifoldLift->Text(), "-5.0");
     EXPECT_EQ(Design().DischargeLift, -5.f);
