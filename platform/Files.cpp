@@ -6,9 +6,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -113,6 +117,50 @@ bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* e
         }
         return false;
     }
+    return true;
+}
+
+bool MoveNoReplace(const QString& from, const QString& to, QString* error)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    auto fail = [error](int code) {
+        if (error) *error = systemText(code);
+        return false;
+    };
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return fail(errno);
+#endif
+    // A hard link is refused as well when the name is taken, and follows no link there.
+    if (::link(f.constData(), t.constData()) == 0) {
+        ::unlink(f.constData());
+        return true;
+    }
+    if (errno == EEXIST) return fail(errno);
+    // A file system with neither: only a name free a moment ago is used.
+    struct stat st {};
+    if (::lstat(t.constData(), &st) == 0) return fail(EEXIST);
+    return ::rename(f.constData(), t.constData()) == 0 || fail(errno);
+}
+
+bool WriteNewFile(const QString& path, const QByteArray& contents, QString* error)
+{
+    // Created exclusively under a fresh name in the same folder, so the move is a rename.
+    QTemporaryFile tmp(path + QStringLiteral(".XXXXXX"));
+    if (!tmp.open()) {
+        if (error) *error = tmp.errorString();
+        return false;
+    }
+    int code = writeAll(tmp.handle(), contents);
+    if (code == 0 && ::fsync(tmp.handle()) != 0) code = errno;
+    if (code != 0) {
+        if (error) *error = systemText(code);
+        return false; // the temporary file goes with tmp
+    }
+    tmp.close();
+    if (!MoveNoReplace(tmp.fileName(), path, error)) return false;
+    tmp.setAutoRemove(false);
     return true;
 }
 

@@ -30,6 +30,16 @@ bool ReadFile(const QString& path, QByteArray& contents, QString* error = nullpt
 // words ("No space left on device", "File too large", "Permission denied").
 bool WriteFileAtomic(const QString& path, const QByteArray& contents, QString* error = nullptr);
 
+// Moves from onto to only while nothing holds that name: a file, a folder or a link,
+// even one that leads nowhere, is never replaced nor followed. False with the cause
+// in error when the move is refused or fails.
+bool MoveNoReplace(const QString& from, const QString& to, QString* error = nullptr);
+
+// Writes a whole file under a name that nothing holds yet: into a temporary file beside
+// it, then moved onto the name with MoveNoReplace, so a link that appears at the name
+// meanwhile is never written through and a failed write leaves nothing behind.
+bool WriteNewFile(const QString& path, const QByteArray& contents, QString* error = nullptr);
+
 bool FileExists(const QString& path);
 
 } // namespace platform

@@ -117,7 +117,7 @@ bool ReplaceTanks(const std::vector<TankType>& tanks, TankReadStatus status, QOb
     QString error = QStringLiteral("no free name beside it");
     QByteArray damaged;
     if (kept.isEmpty() || !platform::ReadFile(path, damaged, &error)
-        || !platform::WriteFileAtomic(kept, damaged, &error)) {
+        || !platform::WriteNewFile(kept, damaged, &error)) {
         ShowFileMessage(TankWriteMessage, QStringLiteral("The damaged file could not be kept aside: ") + error, 0,
                         parent);
         return false;

@@ -1,6 +1,7 @@
 #include "prefs/XmlText.h"
 
 #include "core/Globals.h"
+#include "platform/Files.h"
 #include "platform/XmlDocument.h"
 
 #include <QFile>
@@ -188,17 +189,10 @@ QString FreeDamagedName(const QString& path)
 QString KeepDamagedCopy(const QString& path)
 {
     const QString target = FreeDamagedName(path);
-    if (target.isEmpty()) return QString();
-    const QByteArray from = QFile::encodeName(path);
-    const QByteArray to = QFile::encodeName(target);
     // QFile::rename would copy when the rename fails, and a copy follows whatever
     // took the name meanwhile; a failed move leaves the file where it is instead.
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return target;
-    if (errno != EINVAL && errno != ENOSYS) return QString();
-    // The file system cannot refuse to replace; the name was free a moment ago.
-#endif
-    return ::rename(from.constData(), to.constData()) == 0 ? target : QString();
+    if (target.isEmpty() || !platform::MoveNoReplace(path, target)) return QString();
+    return target;
 }
 
 } // namespace prefs

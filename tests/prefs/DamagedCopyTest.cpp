@@ -4,6 +4,7 @@
 #include "prefs/PrefsFile.h"
 #include "prefs/PrefsIdentity.h"
 #include "prefs/TankCatalogue.h"
+#include "prefs/XmlText.h"
 
 using namespace prefstest;
 
@@ -40,4 +41,40 @@ TEST_F(DamagedCopy, ALinkInTheKeptNameIsNeverFollowed)
         SCOPED_TRACE(c.name);
         ExpectLinkInTheDamagedNameLeftAlone(c.path, c.damaged, c.handle);
     }
+}
+
+// The copy is made under a name chosen a moment before: a link put there meanwhile
+// refuses it, and nothing is written where the link leads.
+TEST_F(DamagedCopy, TheCopyIsNeverWrittenThroughALinkAtItsName)
+{
+    const QString kept = prefs::FreeDamagedName(prefs::UserTankFilePath());
+    ASSERT_FALSE(kept.isEmpty());
+    const QDir folder = QFileInfo(kept).dir();
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const bool leadsToAFile : {false, true}) {
+        SCOPED_TRACE(leadsToAFile ? "link to a file" : "dangling link");
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString target = outside.filePath(QStringLiteral("elsewhere.xml"));
+        if (leadsToAFile) Put(target, "the user's own");
+        QFile::remove(kept);
+        ASSERT_TRUE(QFile::link(target, kept));
+        const QStringList before = folder.entryList(everything);
+
+        QString error;
+        EXPECT_FALSE(platform::WriteNewFile(kept, "damaged bytes", &error));
+        EXPECT_FALSE(error.isEmpty());
+
+        EXPECT_EQ(QFileInfo(kept).symLinkTarget(), target);
+        EXPECT_EQ(folder.entryList(everything), before) << "no temporary file is left";
+        if (leadsToAFile)
+            EXPECT_EQ(Slurp(target), "the user's own");
+        else
+            EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    // A free name takes the bytes, as a file of its own.
+    QFile::remove(kept);
+    EXPECT_TRUE(platform::WriteNewFile(kept, "damaged bytes"));
+    EXPECT_FALSE(QFileInfo(kept).isSymLink());
+    EXPECT_EQ(Slurp(kept), "damaged bytes");
 }
