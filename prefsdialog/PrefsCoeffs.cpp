@@ -19,10 +19,44 @@ bool usable(const QString& value)
 }
 } // namespace
 
+namespace {
+// The row of the current coefficient: the last row that bears its name and its value,
+// -1 for none. A row of that name with another value is not it: selecting that row
+// would change the coefficient of new designs although the user chose nothing.
+int currentRow(const Preferences& d)
+{
+    const QStringList& names = d.TempPipeData->PipeCoeff_Names;
+    const PrefType& p = *d.PrefsTemp[0];
+    for (int i = int(names.size()) - 1; i >= 0; --i)
+        if (platform::TextEquals(names[i], p.PipeCoeff_CurrentName)
+            && d.TempPipeData->PipeCoeff_Values.value(i) == p.PipeCoeff_CurrentValue)
+            return i;
+    return -1;
+}
+
+void showCurrent(Preferences& d)
+{
+    d.stCurrentCoeff->SetText(d.PrefsTemp[0]->PipeCoeff_CurrentName + QStringLiteral(" / ")
+                              + d.PrefsTemp[0]->PipeCoeff_CurrentValue);
+}
+
+// A row becomes the current coefficient only with a value that can be computed with.
+bool makeCurrent(Preferences& d, int32_t row)
+{
+    const QString value = d.TempPipeData->PipeCoeff_Values.value(row);
+    if (!usable(value)) return false;
+    d.PrefsTemp[0]->PipeCoeff_CurrentName = d.TempPipeData->PipeCoeff_Names.value(row);
+    d.PrefsTemp[0]->PipeCoeff_CurrentValue = value;
+    showCurrent(d);
+    return true;
+}
+} // namespace
+
+// A current coefficient that no row bears (a file written by hand) stays current with
+// no row selected: opening the dialog and pressing OK changes nothing.
 void Preferences::PopulatePipeCoeff()
 {
     Guarded("Prefs-PopulatePipeCoeff", [&](int& checkpoint) {
-        int selected = -1;
         lbPipeCoeff->DeleteAllRows();
         checkpoint = 1;
         const QStringList& names = TempPipeData->PipeCoeff_Names;
@@ -32,32 +66,21 @@ void Preferences::PopulatePipeCoeff()
                 lbPipeCoeff->SetCellType(i, 0, platform::ListBox::TypeEditable);
                 lbPipeCoeff->SetCellType(i, 1, platform::ListBox::TypeEditable);
             }
-            if (platform::TextEquals(names[i], PrefsTemp[0]->PipeCoeff_CurrentName)) selected = i;
         }
         checkpoint = 2;
-        lbPipeCoeff->SetListIndex(selected < 0 ? 0 : selected);
+        showCurrent(*this);
+        lbPipeCoeff->SetListIndex(currentRow(*this));
     });
 }
 
-namespace {
-// A row becomes the current coefficient only with a value that can be computed with.
-void makeCurrent(Preferences& d, int32_t row)
-{
-    const QString name = d.TempPipeData->PipeCoeff_Names.value(row);
-    const QString value = d.TempPipeData->PipeCoeff_Values.value(row);
-    if (!usable(value)) return;
-    d.PrefsTemp[0]->PipeCoeff_CurrentName = name;
-    d.PrefsTemp[0]->PipeCoeff_CurrentValue = value;
-    d.stCurrentCoeff->SetText(name + QStringLiteral(" / ") + value);
-}
-} // namespace
-
+// A row refused as current gives the highlight back to the current coefficient's row,
+// so the highlight, the label and what OK writes always agree.
 void Preferences::lbPipeCoeff_Change()
 {
     Guarded("Prefs-lbPipeCoeff-Change", [&](int&) {
         const int k = lbPipeCoeff->ListIndex();
-        bbPipeCoeffDel->SetEnabled(k > MaxDefaultCoeffs);
-        if (k >= 0) makeCurrent(*this, k);
+        if (k >= 0 && !makeCurrent(*this, k)) lbPipeCoeff->SetListIndex(currentRow(*this));
+        bbPipeCoeffDel->SetEnabled(lbPipeCoeff->ListIndex() > MaxDefaultCoeffs);
     });
 }
 
@@ -65,18 +88,24 @@ bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t)
 {
     Guarded("Prefs-lbPipeCoeff-CellClick", [&](int&) {
         if (row < 0 || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
-        makeCurrent(*this, row);
-        bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
+        if (makeCurrent(*this, row)) bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
     });
     return false;
 }
 
+// Edits of the current coefficient's own row, the selected one, carry into it at once:
+// its name always, its value whenever it is one that can be computed with.
 void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t)
 {
     Guarded("Prefs-lbPipeCoeff-CellTextChange", [&](int&) {
         if (row <= MaxDefaultCoeffs || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
         TempPipeData->PipeCoeff_Names[row] = lbPipeCoeff->Cell(row, 0);
         TempPipeData->PipeCoeff_Values[row] = lbPipeCoeff->Cell(row, 1);
+        if (row != lbPipeCoeff->ListIndex()) return;
+        PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
+        if (usable(TempPipeData->PipeCoeff_Values[row]))
+            PrefsTemp[0]->PipeCoeff_CurrentValue = TempPipeData->PipeCoeff_Values[row];
+        showCurrent(*this);
     });
 }
 
@@ -109,6 +138,8 @@ void Preferences::bbPipeCoeffDel_Action()
     TempPipeData->PipeCoeff_Names.removeAt(k);
     TempPipeData->PipeCoeff_Values.removeAt(k);
     PopulatePipeCoeff();
+    // The row removed was the current one: unless another bears its name, the first is.
+    if (lbPipeCoeff->ListIndex() < 0) lbPipeCoeff->SetListIndex(0);
 }
 
 void Preferences::rbUSMetricPipe_Action(int32_t index) { Switch_USM_Pipes(index); }

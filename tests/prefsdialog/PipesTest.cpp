@@ -49,6 +49,7 @@ TEST_F(DialogTest, CoefficientRowsAreAddedEditedAndDeleted)
     EXPECT_EQ(d->TempPipeData->PipeCoeff_Names.last(), "Mine");
     EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.last(), "132.5");
     d->lbPipeCoeff->CellClick(8, 1, 0, 0);
+    d->lbPipeCoeff->SetListIndex(8); // the click's own selection
     EXPECT_EQ(d->stCurrentCoeff->Text(), "Mine / 132.5");
     d->bbPipeCoeffDel->Push();
     EXPECT_EQ(d->lbPipeCoeff->ListCount(), 8);
@@ -268,4 +269,126 @@ TEST_F(DialogTest, CommittedClassesAreWhatTheProgramsClassMenusOffer)
     catalogue.SetSizeMenu(&menu, QStringLiteral("Empty"), 0);
     EXPECT_EQ(menu.Rows(), QStringList{"1.50"});
     EXPECT_EQ(Globals::PrefValues[0]->PipeType[1].Size, (QStringList{"1.50", "NewSize"}));
+}
+
+namespace {
+// A user's click on a row: the cell click, then the selection the list makes of it.
+void ClickRow(Preferences& d, int row)
+{
+    d.lbPipeCoeff->CellClick(row, 1, 1, 1);
+    d.lbPipeCoeff->SetListIndex(row);
+}
+} // namespace
+
+// The current coefficient follows edits of its own row at once, so the label, the file
+// and the next opening agree; opening and OK with nothing touched never change it.
+TEST_F(DialogTest, TheCurrentCoefficientFollowsItsRowAndAnUntouchedOKKeepsIt)
+{
+    WriteFiles(false);
+    {
+        auto d = Open();
+        d->bbPipeCoeffAdd->Push();
+        d->lbPipeCoeff->SetCell(8, 1, QStringLiteral("145")); // not current yet
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "Alt120 / 120");
+        ClickRow(*d, 8);
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 145");
+        d->lbPipeCoeff->SetCell(8, 1, QStringLiteral("130"));
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 130");
+        d->pbOK->Push();
+    }
+    EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentValue, "130");
+    {
+        auto d = Open();
+        EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 130");
+        d->lbPipeCoeff->SetCell(8, 0, QStringLiteral("Mine"));
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "Mine / 130");
+        // A value new designs cannot compute with is not taken; the last one stays.
+        d->lbPipeCoeff->SetCell(8, 1, QString());
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "Mine / 130");
+        d->lbPipeCoeff->SetCell(8, 1, QStringLiteral("135"));
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "Mine / 135");
+        d->pbOK->Push();
+    }
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        auto d = Open();
+        EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
+        EXPECT_EQ(d->stCurrentCoeff->Text(), "Mine / 135");
+        d->pbOK->Push();
+        EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentName, "Mine");
+        EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentValue, "135");
+    }
+}
+
+// A file whose current coefficient no row bears as it stands (written by hand, or by a
+// version that let them part) keeps it through an untouched OK.
+TEST_F(DialogTest, ACurrentCoefficientNoRowBearsStaysCurrent)
+{
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {{"Gone", "142"}, {"Plastic", "141"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFiles(false);
+        {
+            auto d = Open();
+            d->PrefsTemp[0]->PipeCoeff_CurrentName = c.name;
+            d->PrefsTemp[0]->PipeCoeff_CurrentValue = c.value;
+            d->pbOK->Push();
+        }
+        auto d = Open();
+        EXPECT_EQ(d->lbPipeCoeff->ListIndex(), -1);
+        EXPECT_EQ(d->stCurrentCoeff->Text(), QStringLiteral("%1 / %2").arg(c.name, c.value));
+        EXPECT_FALSE(d->bbPipeCoeffDel->Enabled());
+        d->pbOK->Push();
+        EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentName, c.name);
+        EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentValue, c.value);
+    }
+}
+
+// A row that cannot become current (its value is no positive number) gives the highlight
+// back to the current coefficient's row, whether clicked or chosen by code; it can still
+// be edited in place, and becomes current once its value can be used.
+TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
+{
+    WriteFiles(false);
+    auto d = Open();
+    d->show();
+    d->TabPanel1->SetValue(4);
+    d->bbPipeCoeffAdd->Push();
+    auto* tree = static_cast<QTreeWidget*>(d->lbPipeCoeff->Widget());
+    auto cell = [tree](int row, int column) { return tree->visualRect(tree->model()->index(row, column)).center(); };
+    QTest::qWait(20);
+
+    ClickRow(*d, 7); // "Plastic" 145, a user row
+    ASSERT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 0));
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+    EXPECT_TRUE(d->bbPipeCoeffDel->Enabled());
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145");
+    d->lbPipeCoeff->SetListIndex(8);
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+
+    // Double-clicking the value opens its editor all the same.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
+    QTest::qWait(20);
+    QLineEdit* value = openEditor(d->lbPipeCoeff);
+    ASSERT_NE(value, nullptr);
+    value->selectAll();
+    QTest::keyClicks(value, "125");
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.value(8), "125");
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145") << "the row is not the current one";
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 0));
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 125");
+
+    d->pbOK->Push();
+    auto again = Open();
+    EXPECT_EQ(again->lbPipeCoeff->ListIndex(), 8);
+    EXPECT_EQ(again->stCurrentCoeff->Text(), "New Coeff / 125");
 }
