@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -28,56 +30,72 @@ void Reveal(platform::Control* c)
 
 class FocusedField : public DosingWindow {
 protected:
-    // The text pasted (no key filter applies) over the field's text, the focus left in it.
-    void Paste(wMain& w, platform::EditField* field, const QString& text)
+    // The text pasted (no key filter applies) over the box's text, the focus left in it.
+    void Paste(wMain& w, platform::Control* box, const QString& text)
     {
-        field->SetFocus();
+        box->SetFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(field->HasFocus()) << field->Name.toStdString();
-        field->SelectAll();
+        ASSERT_TRUE(box->HasFocus()) << box->Name.toStdString();
+        if (auto* combo = qobject_cast<QComboBox*>(box->Widget()))
+            combo->lineEdit()->selectAll();
+        else
+            static_cast<platform::EditField*>(box)->SelectAll();
         QApplication::clipboard()->setText(text);
         w.EditPaste()->Trigger();
-        ASSERT_EQ(field->Text(), text);
+        ASSERT_EQ(TextOf(box), text);
     }
+    static QString TextOf(platform::Control* box)
+    {
+        if (auto* combo = dynamic_cast<platform::ComboBox*>(box)) return combo->Text();
+        return static_cast<platform::EditField*>(box)->Text();
+    }
+
+    // The commands a user runs while a field still has the focus, by name.
+    std::function<void(wMain&)> Command(const QString& name)
+    {
+        if (name == "Save" || name == "Save As")
+            return [this, name](wMain& w) {
+                dialogs->push(projects.filePath("saved.kvkp"));
+                w.RunMenuHandler(name == "Save" ? "FileSave" : "FileSaveAs");
+            };
+        if (name == "Print Chart") return [](wMain& w) { w.RunMenuHandler("FilePrintChart"); };
+        if (name == "Print Package") return [](wMain& w) { w.RunMenuHandler("FilePrintPackage"); };
+        if (name == "the Chart tab's Print") return [](wMain& w) { w.pbPrintChart_Action(); };
+        if (name == "Export Chart")
+            return [this](wMain& w) {
+                dialogs->push(QString()); // the picture's name is not asked for
+                w.RunMenuHandler("ExportChartValues");
+            };
+        if (name == "Preferences")
+            return [](wMain& w) {
+                w.RunMenuHandler("Prefs");
+                if (Preferences* d = Preferences::Existing()) d->close();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+        if (name == "closing the window")
+            return [this](wMain& w) {
+                dialogs->push(0); // Cancel: the window stays for the check below
+                w.close();
+            };
+        ADD_FAILURE() << "no command " << name.toStdString();
+        return [](wMain&) {};
+    }
+
+    // The design as its saved file holds it.
+    SystemType Saved()
+    {
+        const project::ProjectRead r = project::ReadProjectFile(projects.filePath("saved.kvkp"), SystemType(), nullptr, 1);
+        EXPECT_EQ(r.Status, project::ProjectReadStatus::Read);
+        return r.State.Design;
+    }
+
     printing::ScopedScriptedPrintDialogs print;
 };
 
 TEST_F(FocusedField, EveryCommandLeavesTheFieldFirst)
 {
-    const struct {
-        const char* name;
-        std::function<void(wMain&)> run;
-    } commands[] = {
-        {"Save",
-         [this](wMain& w) {
-             dialogs->push(projects.filePath("saved.kvkp"));
-             w.RunMenuHandler("FileSave");
-         }},
-        {"Save As",
-         [this](wMain& w) {
-             dialogs->push(projects.filePath("saved.kvkp"));
-             w.RunMenuHandler("FileSaveAs");
-         }},
-        {"Print Chart", [](wMain& w) { w.RunMenuHandler("FilePrintChart"); }},
-        {"Print Package", [](wMain& w) { w.RunMenuHandler("FilePrintPackage"); }},
-        {"the Chart tab's Print", [](wMain& w) { w.pbPrintChart_Action(); }},
-        {"Export Chart",
-         [this](wMain& w) {
-             dialogs->push(QString()); // the picture's name is not asked for
-             w.RunMenuHandler("ExportChartValues");
-         }},
-        {"Preferences",
-         [](wMain& w) {
-             w.RunMenuHandler("Prefs");
-             if (Preferences* d = Preferences::Existing()) d->close();
-             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         }},
-        {"closing the window",
-         [this](wMain& w) {
-             dialogs->push(0); // Cancel: the window stays for the check below
-             w.close();
-         }},
-    };
+    const char* const commands[] = {"Save", "Save As", "Print Chart", "Print Package", "the Chart tab's Print",
+                                    "Export Chart", "Preferences", "closing the window"};
     const struct {
         const char* field;
         QString pasted;
@@ -88,25 +106,129 @@ TEST_F(FocusedField, EveryCommandLeavesTheFieldFirst)
         {"efGalsPerDay", "600x", "600"},
     };
     for (const auto& p : pastes)
-        for (const auto& c : commands) {
-            SCOPED_TRACE(QStringLiteral("%1 into %2, then %3").arg(p.pasted, p.field, c.name).toStdString());
+        for (const char* c : commands) {
+            SCOPED_TRACE(QStringLiteral("%1 into %2, then %3").arg(p.pasted, p.field, c).toStdString());
             wMain& w = Open();
             w.show();
             QTest::qWait(10);
             auto* field = static_cast<platform::EditField*>(w.Find(p.field));
             Reveal(field);
             Paste(w, field, p.pasted);
-            c.run(w);
+            Command(c)(w);
             EXPECT_EQ(field->Text(), p.shown);
-            if (QString(c.name).startsWith("Save")) {
-                const project::ProjectRead r =
-                    project::ReadProjectFile(projects.filePath("saved.kvkp"), SystemType(), nullptr, 1);
-                ASSERT_EQ(r.Status, project::ProjectReadStatus::Read);
-                const SystemType& saved = r.State.Design;
+            if (QString(c).startsWith("Save")) {
+                const SystemType saved = Saved();
                 const float held = p.field == QString("efGalsPerDay") ? saved.DKGalsPerDay : saved.LateralLength;
                 EXPECT_EQ(platform::SngVal(field->Text()), held) << "the file holds what the field shows";
             }
             QFile::remove(projects.filePath("saved.kvkp"));
+            window.reset();
+        }
+}
+
+// A value typed with two decimals is shown with one once the field is left; a second
+// command, with nothing typed since the first, stores nothing and marks nothing.
+TEST_F(FocusedField, CommandsInARowKeepTheValueAsTyped)
+{
+    const struct {
+        const char* box;
+        const char* pasted;
+        const char* shown;
+        float SystemType::*field;
+    } pastes[] = {
+        {"efLateralLength", "12.35", "12.4", &SystemType::LateralLength},
+        {"cboResidualHead", "1.25", "1.3", &SystemType::ResidualHead},
+        {"cboOrificeSpacing", "2.25", "2.3", &SystemType::OrificeSpacing},
+    };
+    const std::vector<QStringList> sequences = {
+        {"Save As", "Save"},
+        {"Save As", "Print Chart", "Save"},
+        {"Save As", "Preferences", "Print Package", "Save"},
+        {"Save As", "Export Chart", "the Chart tab's Print"},
+    };
+    for (const auto& p : pastes)
+        for (const auto& sequence : sequences) {
+            SCOPED_TRACE(QStringLiteral("%1 into %2, then %3").arg(p.pasted, p.box, sequence.join(", ")).toStdString());
+            wMain& w = Open();
+            w.show();
+            QTest::qWait(10);
+            platform::Control* box = w.Find(p.box);
+            Reveal(box);
+            Paste(w, box, p.pasted);
+            const float typed = platform::SngVal(p.pasted);
+            for (const QString& c : sequence) {
+                SCOPED_TRACE(c.toStdString());
+                Command(c)(w);
+                dialogs->answers.clear(); // a named design is saved without asking
+                EXPECT_EQ(TextOf(box), p.shown);
+                EXPECT_EQ((*Globals::SysVal).*p.field, typed);
+                EXPECT_FALSE(Globals::WeNeedToSaveFlag) << "nothing was typed since the save";
+                EXPECT_EQ(Saved().*p.field, typed);
+            }
+            // Closing asks nothing: the design is as saved.
+            const size_t asked = dialogs->asked.size();
+            w.close();
+            EXPECT_EQ(dialogs->asked.size(), asked);
+            QFile::remove(projects.filePath("saved.kvkp"));
+            window.reset();
+        }
+}
+
+// Visiting a field, clicking in and out twice without typing, changes neither the
+// design nor its saved state: on a design opened from its file and on the timed-dosing
+// first screen, for a field of each kind.
+TEST_F(FocusedField, AVisitWithoutTypingChangesNothing)
+{
+    const char* const boxes[] = {"efLateralLength", "efLateralsPerCell", "cboResidualHead", "cboOrificeSize",
+                                 "efHWA",           "efPumpOn",          "efReserve",       "efSurge",
+                                 "efGalsPerDay",    "efTankDepth",       "efProjectName1"};
+    // A design whose values the boxes show with more decimals than they round to.
+    const QString opened = projects.filePath("opened.kvkp");
+    {
+        wMain& w = Open();
+        SystemType& s = *Globals::SysVal;
+        s.LateralLength = 15.24f;
+        s.ResidualHead = 1.25f;
+        s.OrificeSize = 0.1875f;
+        s.OrificeSizeStr = "0.1875";
+        s.DKGalsPerDay = 412.5f;
+        ASSERT_TRUE(w.File_Write(opened));
+        window.reset();
+    }
+    const struct {
+        const char* name;
+        std::function<void(wMain&)> start;
+    } starts[] = {
+        {"a design opened from its file",
+         [&](wMain& w) {
+             Globals::WeNeedToSaveFlag = false;
+             w.File_Open(opened);
+         }},
+        {"timed dosing on the first screen", [](wMain& w) { Click(w.rbDosing(1)); }},
+    };
+    for (const auto& start : starts)
+        for (const char* name : boxes) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(start.name, name).toStdString());
+            wMain& w = Open();
+            w.show();
+            QTest::qWait(10);
+            start.start(w);
+            Globals::WeNeedToSaveFlag = false;
+            const QString before = projects.filePath("before.kvkp");
+            const QString after = projects.filePath("after.kvkp");
+            ASSERT_TRUE(w.File_Write(before));
+            platform::Control* box = w.Find(name);
+            Reveal(box);
+            for (int visit = 0; visit < 2; ++visit) {
+                box->SetFocus();
+                QApplication::processEvents();
+                ASSERT_TRUE(box->HasFocus());
+                QApplication::focusWidget()->clearFocus();
+                QApplication::processEvents();
+            }
+            EXPECT_FALSE(Globals::WeNeedToSaveFlag);
+            ASSERT_TRUE(w.File_Write(after));
+            EXPECT_EQ(Contents(after), Contents(before));
             window.reset();
         }
 }

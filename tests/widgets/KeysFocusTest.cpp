@@ -87,6 +87,49 @@ TEST(KeysAndFocus, LostFocusOnlyOnARealChangeOfFocus)
     (void)b;
 }
 
+// An edit is what the user types or pastes into a box; text set from code is none. A
+// leave ends the edit, and a command leaves the focused box only while it holds one.
+TEST(KeysAndFocus, AnEditLastsUntilTheBoxIsLeftAndACommandLeavesItOnce)
+{
+    WidgetWindow w;
+    auto* ef = w.add<EditField>(60, 90, 80, 19, false);
+    auto* cbo = w.add<ComboBox>(60, 120, 80, 19);
+    auto* other = w.add<EditField>(60, 150, 80, 19, false);
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    for (Control* box : std::initializer_list<Control*>{ef, cbo}) {
+        SCOPED_TRACE(box == ef ? "edit field" : "combo box");
+        int left = 0;
+        box->LostFocus = [&] { ++left; };
+        auto setText = [&](const QString& t) { box == ef ? ef->SetText(t) : cbo->SetText(t); };
+        box->SetFocus();
+        setText("12.35");
+        EXPECT_FALSE(box->Edited()) << "text from code is no edit";
+        w.window->LeaveFocusedControl();
+        EXPECT_EQ(left, 0);
+
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        EXPECT_TRUE(box->Edited());
+        w.window->LeaveFocusedControl();
+        w.window->LeaveFocusedControl();
+        EXPECT_EQ(left, 1) << "a second command finds nothing new";
+        EXPECT_FALSE(box->Edited());
+
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        setText("7"); // a load over the typing ends the edit
+        EXPECT_FALSE(box->Edited());
+
+        QTest::keyClicks(QApplication::focusWidget(), "6");
+        other->SetFocus();
+        EXPECT_EQ(left, 2);
+        EXPECT_FALSE(box->Edited()) << "a real leave ends the edit too";
+        box->SetFocus();
+        other->SetFocus();
+        EXPECT_EQ(left, 3) << "a visit still raises LostFocus";
+        EXPECT_FALSE(box->TakeEdit());
+    }
+}
+
 TEST(Placement, WindowCoordinatesWhateverTheParent)
 {
     WidgetWindow w;
