@@ -6,6 +6,9 @@
 #include "core/SystemType.h"
 #include "platform/gui/Pictures.h"
 
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 class DosingWindow : public Lifecycle {
@@ -53,5 +56,22 @@ protected:
         f->SelectAll();
         QTest::keyClicks(f->Widget(), text);
         if (f->LostFocus) f->LostFocus();
+    }
+    // Brings the tab page holding a control to the front, so the control can take the focus.
+    static void Reveal(platform::Control* c)
+    {
+        for (QWidget* w = c->Widget(); w && w->parentWidget(); w = w->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+    }
+    // The user clicks into the box and out again, typing nothing.
+    static void Visit(platform::Control* box)
+    {
+        Reveal(box);
+        box->SetFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->HasFocus()) << box->Name.toStdString();
+        QApplication::focusWidget()->clearFocus();
+        QApplication::processEvents();
     }
 };

@@ -14,19 +14,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 
-namespace {
-// Brings the tab page holding a control to the front, so the control can take the focus.
-void Reveal(platform::Control* c)
-{
-    for (QWidget* w = c->Widget(); w && w->parentWidget(); w = w->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
-}
-} // namespace
 
 class FocusedField : public DosingWindow {
 protected:
@@ -218,14 +207,7 @@ TEST_F(FocusedField, AVisitWithoutTypingChangesNothing)
             const QString after = projects.filePath("after.kvkp");
             ASSERT_TRUE(w.File_Write(before));
             platform::Control* box = w.Find(name);
-            Reveal(box);
-            for (int visit = 0; visit < 2; ++visit) {
-                box->SetFocus();
-                QApplication::processEvents();
-                ASSERT_TRUE(box->HasFocus());
-                QApplication::focusWidget()->clearFocus();
-                QApplication::processEvents();
-            }
+            for (int visit = 0; visit < 2; ++visit) Visit(box);
             EXPECT_FALSE(Globals::WeNeedToSaveFlag);
             ASSERT_TRUE(w.File_Write(after));
             EXPECT_EQ(Contents(after), Contents(before));

@@ -2,6 +2,9 @@
 // menus that follow their class, the unit switches and Restore Defaults.
 #include "DialogTestSupport.h"
 
+#include <QApplication>
+#include <QTest>
+
 using dialogtest::DialogTest;
 
 TEST_F(DialogTest, EveryDefaultInputStoresIntoTheShownElementOnly)
@@ -182,4 +185,37 @@ TEST_F(DialogTest, RestoreDefaultsOfGeneralSettingsAndPipes)
     EXPECT_EQ(d->lbPipeCoeff->ListCount(), 8);
     EXPECT_EQ(Rows(d->lbPipeType), (QStringList{"PE <100> & co", "Empty"}));
     EXPECT_TRUE(dialogs->asked.empty());
+}
+
+// Clicking into every box of every tab and out again, twice, typing nothing, writes the
+// same preferences as an OK with nothing touched.
+TEST_F(DialogTest, VisitingEveryBoxWithoutTypingChangesNoSetting)
+{
+    WriteFiles(false);
+    Open()->pbOK->Push();
+    const QByteArray untouched = PrefsBytes();
+    auto d = Open();
+    d->show();
+    QTest::qWait(10);
+    int visited = 0;
+    for (int tab = 0; tab < 6; ++tab) {
+        d->TabPanel1->SetValue(tab);
+        QApplication::processEvents();
+        for (const auto& c : d->Controls()) {
+            const bool box = dynamic_cast<platform::EditField*>(c.get()) || dynamic_cast<platform::ComboBox*>(c.get());
+            QWidget* w = c->Widget();
+            if (!box || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
+            for (int visit = 0; visit < 2; ++visit) {
+                c->SetFocus();
+                QApplication::processEvents();
+                ASSERT_TRUE(c->HasFocus()) << c->Name.toStdString();
+                QApplication::focusWidget()->clearFocus();
+                QApplication::processEvents();
+            }
+            ++visited;
+        }
+    }
+    EXPECT_GT(visited, 20);
+    d->pbOK->Push();
+    EXPECT_EQ(PrefsBytes(), untouched);
 }
