@@ -5,6 +5,7 @@
 #include "prefsdialog/PrefsLists.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -84,11 +85,20 @@ void Preferences::lbPipeCoeff_Change()
     });
 }
 
-bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t)
+// A user row that cannot be current yet keeps no highlight, so the cell clicked opens
+// for editing at once: the row can still be given the value that lets it be chosen.
+bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t column)
 {
     Guarded("Prefs-lbPipeCoeff-CellClick", [&](int&) {
         if (row < 0 || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
-        if (makeCurrent(*this, row)) bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
+        if (makeCurrent(*this, row)) {
+            bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
+        } else if (row > MaxDefaultCoeffs) {
+            // After the click's own selection has been given back.
+            QTimer::singleShot(0, this, [this, row, column] {
+                if (row < lbPipeCoeff->ListCount()) lbPipeCoeff->EditCell(row, column);
+            });
+        }
     });
     return false;
 }

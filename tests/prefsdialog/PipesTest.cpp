@@ -349,8 +349,8 @@ TEST_F(DialogTest, ACurrentCoefficientNoRowBearsStaysCurrent)
 }
 
 // A row that cannot become current (its value is no positive number) gives the highlight
-// back to the current coefficient's row, whether clicked or chosen by code; it can still
-// be edited in place, and becomes current once its value can be used.
+// back to the current coefficient's row, whether clicked or chosen by code; the cell
+// clicked opens for editing, and the row becomes current once its value can be used.
 TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
 {
     WriteFiles(false);
@@ -364,17 +364,15 @@ TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
 
     ClickRow(*d, 7); // "Plastic" 145, a user row
     ASSERT_EQ(d->lbPipeCoeff->ListIndex(), 7);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 0));
+    d->lbPipeCoeff->SetListIndex(8);
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+    EXPECT_EQ(openEditor(d->lbPipeCoeff), nullptr) << "only a click opens a cell";
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
+    QTest::qWait(20);
     EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
     EXPECT_TRUE(d->bbPipeCoeffDel->Enabled());
     EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145");
-    d->lbPipeCoeff->SetListIndex(8);
-    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
-
-    // Double-clicking the value opens its editor all the same.
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
-    QTest::qWait(20);
     QLineEdit* value = openEditor(d->lbPipeCoeff);
     ASSERT_NE(value, nullptr);
     value->selectAll();
