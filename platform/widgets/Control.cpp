@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -132,8 +133,9 @@ bool Control::TakeEdit()
 
 void Control::RaiseLostFocus()
 {
+    QPointer<Control> self(this); // nothing of a control a handler has deleted is touched
     Deliver(LostFocus);
-    edited_ = false;
+    if (self) edited_ = false;
 }
 
 void Control::RaiseOpen() { Deliver(Open); }
