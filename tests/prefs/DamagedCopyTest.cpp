@@ -50,28 +50,13 @@ TEST_F(DamagedCopy, TheCopyIsNeverWrittenThroughALinkAtItsName)
     const QString kept = prefs::FreeDamagedName(prefs::UserTankFilePath());
     ASSERT_FALSE(kept.isEmpty());
     const QDir folder = QFileInfo(kept).dir();
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const bool leadsToAFile : {false, true}) {
-        SCOPED_TRACE(leadsToAFile ? "link to a file" : "dangling link");
-        QTemporaryDir outside;
-        ASSERT_TRUE(outside.isValid());
-        const QString target = outside.filePath(QStringLiteral("elsewhere.xml"));
-        if (leadsToAFile) Put(target, "the user's own");
-        QFile::remove(kept);
-        ASSERT_TRUE(QFile::link(target, kept));
-        const QStringList before = folder.entryList(everything);
-
+    WithLinkLeadingOut(kept, [&] {
+        const QStringList before = folder.entryList(EveryEntry);
         QString error;
         EXPECT_FALSE(platform::WriteNewFile(kept, "damaged bytes", &error));
         EXPECT_FALSE(error.isEmpty());
-
-        EXPECT_EQ(QFileInfo(kept).symLinkTarget(), target);
-        EXPECT_EQ(folder.entryList(everything), before) << "no temporary file is left";
-        if (leadsToAFile)
-            EXPECT_EQ(Slurp(target), "the user's own");
-        else
-            EXPECT_FALSE(QFileInfo::exists(target));
-    }
+        EXPECT_EQ(folder.entryList(EveryEntry), before) << "no temporary file is left";
+    });
     // A free name takes the bytes, as a file of its own.
     QFile::remove(kept);
     EXPECT_TRUE(platform::WriteNewFile(kept, "damaged bytes"));

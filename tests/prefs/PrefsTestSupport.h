@@ -90,16 +90,13 @@ inline void Put(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Puts damaged at path with a symbolic link already holding "<path>.damaged" and
-// leading out of the folder, first to nothing, then to a file of the user's, and runs
-// handle, which meets the damaged file and keeps it aside. The link and whatever it
-// leads to are left as they were, and the damaged bytes take the next free name.
-inline void ExpectLinkInTheDamagedNameLeftAlone(const QString& path, const QByteArray& damaged,
-                                                const std::function<void()>& handle)
+inline const QDir::Filters EveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// Puts a symbolic link at link, leading out of the folder, first to nothing, then to a
+// file of the user's, and runs meet for each. The link and whatever it leads to must be
+// left as they were.
+inline void WithLinkLeadingOut(const QString& link, const std::function<void()>& meet)
 {
-    const QString link = path + QStringLiteral(".damaged");
-    const QString next = path + QStringLiteral(".damaged2");
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const bool leadsToAFile : {false, true}) {
         SCOPED_TRACE(leadsToAFile ? "link to a file" : "dangling link");
         QTemporaryDir outside;
@@ -107,22 +104,33 @@ inline void ExpectLinkInTheDamagedNameLeftAlone(const QString& path, const QByte
         const QString target = outside.filePath(QStringLiteral("elsewhere.xml"));
         if (leadsToAFile) Put(target, "the user's own");
         QFile::remove(link);
-        QFile::remove(next);
         ASSERT_TRUE(QFile::link(target, link));
-        Put(path, damaged);
 
-        handle();
+        meet();
 
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
-        EXPECT_EQ(QDir(outside.path()).entryList(everything),
+        EXPECT_EQ(QDir(outside.path()).entryList(EveryEntry),
                   leadsToAFile ? QStringList{QStringLiteral("elsewhere.xml")} : QStringList{});
         if (leadsToAFile) {
             EXPECT_EQ(Slurp(target), "the user's own");
         }
+    }
+}
+
+// Puts damaged at path with such a link already holding "<path>.damaged" and runs handle,
+// which meets the damaged file and keeps it aside: the damaged bytes take the next free name.
+inline void ExpectLinkInTheDamagedNameLeftAlone(const QString& path, const QByteArray& damaged,
+                                                const std::function<void()>& handle)
+{
+    const QString next = path + QStringLiteral(".damaged2");
+    WithLinkLeadingOut(path + QStringLiteral(".damaged"), [&] {
+        QFile::remove(next);
+        Put(path, damaged);
+        handle();
         EXPECT_FALSE(QFileInfo(next).isSymLink());
         EXPECT_EQ(Slurp(next), damaged);
-    }
+    });
 }
 
 // Each test gets empty preferences and program folders and a scripted dialog service.
