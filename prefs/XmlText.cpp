@@ -6,8 +6,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
 
