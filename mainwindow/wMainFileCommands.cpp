@@ -62,8 +62,8 @@ QString withExtension(const QString& chosen, const QString& defaultName)
 
 bool wMain::File_SaveCheck()
 {
-    // Closing, New and Open come here too: the field being typed in is left first.
-    LeaveFocusedControl();
+    // Closing, New and Open come here too: the fields edited are left first.
+    LeaveEditedControls();
     if (!Globals::WeNeedToSaveFlag) return true;
     try {
         // A new design has no file name yet; the question names it as untitled all the same.

@@ -40,10 +40,10 @@ void wMain::AddMenuHandlers()
 {
     for (const MenuRow& row : MenuCommands) {
         auto handler = row.handler;
-        // A command reads, saves or prints the design: the field still being typed in
-        // is left first, so what it shows is what the design holds.
+        // A command reads, saves or prints the design: every field edited since it was
+        // last left is left first, so what it shows is what the design holds.
         AddMenuHandler(QString::fromLatin1(row.item), [this, handler] {
-            LeaveFocusedControl();
+            LeaveEditedControls();
             return (this->*handler)();
         });
     }

@@ -103,15 +103,15 @@ bool wMain::FilePageSetup_Action()
     return true;
 }
 
-// The tabs' Print buttons, like the menu commands, leave the field being typed in first.
+// The tabs' Print buttons, like the menu commands, leave the fields edited first.
 void wMain::pbPrintChart_Action()
 {
-    LeaveFocusedControl();
+    LeaveEditedControls();
     Print_Main();
 }
 
 void wMain::pbPrintTank_Action()
 {
-    LeaveFocusedControl();
+    LeaveEditedControls();
     PrintPackage(*this, " pbPrintTank");
 }

@@ -134,8 +134,11 @@ bool Control::TakeEdit()
 void Control::RaiseLostFocus()
 {
     QPointer<Control> self(this); // nothing of a control a handler has deleted is touched
+    leaving_ = true;
     Deliver(LostFocus);
-    if (self) edited_ = false;
+    if (!self) return;
+    leaving_ = false;
+    edited_ = false;
 }
 
 void Control::RaiseOpen() { Deliver(Open); }
@@ -154,10 +157,13 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // A popup opening or the window losing activation is no change of focus.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
         if (watched != widget_ && widget_->focusProxy() != watched) break;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // However the focus came here, even with the click that brought the window
+        // back, the edits held in other boxes are taken before this box is entered.
+        if (event->type() == QEvent::FocusIn && window_) window_->LeaveEditedControls(this);
+        // A popup opening or the window losing activation is no change of focus.
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
         if (event->type() == QEvent::FocusIn)
             Deliver(GotFocus);
         else

@@ -79,6 +79,9 @@ public:
     // an edit, so a visit or a second command changes nothing; TakeEdit answers and clears it.
     bool Edited() const { return edited_; }
     bool TakeEdit();
+    // While its own LostFocus runs: a question that handler asks moves the focus, and
+    // the edit it is taking must not be left a second time.
+    bool Leaving() const { return leaving_; }
     // The leave of a real focus change, or of a command that reads the field first.
     void RaiseLostFocus();
     // Repaints; canvases erase their picture first when asked.
@@ -120,6 +123,7 @@ private:
     int textSize_ = 0;
     bool bold_ = false;
     bool edited_ = false;
+    bool leaving_ = false;
 };
 
 } // namespace platform

@@ -24,10 +24,17 @@ Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this
     content_->setObjectName(QStringLiteral("content"));
     setCentralWidget(content_);
     if (!lastActive()) lastActive() = this;
+    // Any widget of this window taking the focus, by whatever route (a click that also
+    // activates the window, a list's cell editor), ends the edits held elsewhere.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this) LeaveEditedControls(ControlOf(now));
+    });
 }
 
 Window::~Window()
 {
+    // The widgets going with the window move the focus; the controls are gone by then.
+    disconnect(focusWatch_);
     // Controls go first; their widgets belong to the content area and go with it.
     controls_.clear();
     timers_.clear();
@@ -85,19 +92,31 @@ void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handl
     menuHandlers_[itemName] = std::move(handler);
 }
 
-Control* Window::FocusedControl() const
+Control* Window::FocusedControl() const { return ControlOf(focusWidget()); }
+
+Control* Window::ControlOf(const QWidget* w) const
 {
-    for (const QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+    for (; w && w != this; w = w->parentWidget())
         for (const auto& c : controls_)
             if (c->Widget() == w) return c.get();
     return nullptr;
 }
 
-void Window::LeaveFocusedControl()
+void Window::LeaveEditedControls(const Control* except)
 {
-    // Once per edit: a second command, or one after a visit without typing, finds
-    // nothing new to store in the field.
-    if (Control* c = FocusedControl(); c && c->Edited()) c->RaiseLostFocus();
+    // A leave's handler may ask a question, which moves the focus again: the edits are
+    // left by the outermost call.
+    if (leaving_) return;
+    QPointer<Window> self(this);
+    leaving_ = true;
+    Control* focused = FocusedControl();
+    std::vector<QPointer<Control>> edited;
+    if (focused && focused->Edited()) edited.emplace_back(focused);
+    for (const auto& c : controls_)
+        if (c->Edited() && c.get() != focused) edited.emplace_back(c.get());
+    for (const QPointer<Control>& c : edited)
+        if (self && c && c != except && c->Edited() && !c->Leaving()) c->RaiseLostFocus();
+    if (self) leaving_ = false;
 }
 
 bool Window::HasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) > 0; }

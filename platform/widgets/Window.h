@@ -44,10 +44,14 @@ public:
     // The control holding this window's focus (the innermost one, for a field inside a
     // group box), whether or not the window is active; null when none does.
     Control* FocusedControl() const;
-    // Raises the focused control's LostFocus without moving the focus, when the user has
-    // edited it since it was last left: what leaving the field does (tidy, store, check)
-    // happens before a command reads the window, and only once for each edit.
-    void LeaveFocusedControl();
+    // The innermost control whose widget is w or holds it; null for none.
+    Control* ControlOf(const QWidget* w) const;
+    // Raises the LostFocus of every control the user has edited since it was last left,
+    // the focused one first, without moving the focus: what leaving a field does (tidy,
+    // store, check) happens before a command reads the window, once for each edit. The
+    // edit may sit in a box without the focus: text dropped into it, or typing left
+    // behind when a click into another field also brought the window back.
+    void LeaveEditedControls(const Control* except = nullptr);
     Timer* FindTimer(const QString& name) const;
 
     void SetMenuBar(MenuBar* bar);
@@ -83,6 +87,8 @@ private:
     MenuBar* menuBar_ = nullptr;
     std::map<QString, std::function<bool()>> menuHandlers_;
     bool opened_ = false;
+    bool leaving_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace platform

@@ -5,10 +5,10 @@
 
 #include "core/SystemType.h"
 #include "platform/gui/Pictures.h"
+#include "platform/widgets/TabPanel.h"
+#include "platform/widgets/Window.h"
 
 #include <QApplication>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 
 class DosingWindow : public Lifecycle {
@@ -61,8 +61,9 @@ protected:
     static void Reveal(platform::Control* c)
     {
         for (QWidget* w = c->Widget(); w && w->parentWidget(); w = w->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+            if (auto* panel = qobject_cast<platform::TabPanel*>(c->ParentWindow()->ControlOf(w->parentWidget())))
+                for (int page = 1; page <= panel->PanelCount(); ++page)
+                    if (panel->Page(page) == w) panel->SetValue(page - 1);
     }
     // The user clicks into the box and out again, typing nothing.
     static void Visit(platform::Control* box)

@@ -10,11 +10,17 @@
 #include "printing/PrintDialogs.h"
 #include "project/ProjectFile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QWheelEvent>
+#include <map>
 
 
 class FocusedField : public DosingWindow {
@@ -213,4 +219,212 @@ TEST_F(FocusedField, AVisitWithoutTypingChangesNothing)
             EXPECT_EQ(Contents(after), Contents(before));
             window.reset();
         }
+}
+
+namespace {
+// The line edit the user types into: the field itself, or a combo box's own.
+QLineEdit* LineOf(platform::Control* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box->Widget())) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(box->Widget());
+}
+
+void Focus(platform::Control* box)
+{
+    box->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->HasFocus()) << box->Name.toStdString();
+}
+
+void SelectAllAndType(platform::Control* box, const QString& text)
+{
+    Focus(box);
+    LineOf(box)->selectAll();
+    QTest::keyClicks(LineOf(box), text);
+}
+
+void Key(platform::Control* box, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(LineOf(box), key, mods);
+}
+
+// What a drag from another program leaves on the box: its text, dropped at the right end.
+void Drop(platform::Control* box, const QString& text)
+{
+    QWidget* target = LineOf(box);
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(target->width() - 2, target->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+}
+
+void ClickInto(platform::Control* box)
+{
+    ASSERT_TRUE(LineOf(box)->isVisible()) << box->Name.toStdString();
+    QTest::mouseClick(LineOf(box), Qt::LeftButton, {}, QPoint(4, 6));
+}
+} // namespace
+
+// Whatever way the user changes a box's text, and whatever way the user moves on (a
+// command with the cursor still in it, a click into another field, or that click
+// arriving while another program's window was active), the box and the saved file end
+// as they do after typing the same text and leaving by a click.
+TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
+{
+    using Method = std::function<void(wMain&, platform::Control*, const QString&)>;
+    auto paste = [](const std::function<void(wMain&, platform::Control*)>& how) {
+        return [how](wMain& w, platform::Control* box, const QString& text) {
+            Focus(box);
+            LineOf(box)->selectAll();
+            QApplication::clipboard()->setText(text);
+            how(w, box);
+        };
+    };
+    const struct {
+        const char* name;
+        bool comboOnly;
+        Method edit;
+    } methods[] = {
+        {"typing", false, [](wMain&, platform::Control* box, const QString& t) { SelectAllAndType(box, t); }},
+        {"the Edit menu's Paste", false, paste([](wMain& w, platform::Control*) { w.EditPaste()->Trigger(); })},
+        {"Ctrl+V", false, paste([](wMain&, platform::Control* box) { Key(box, Qt::Key_V, Qt::ControlModifier); })},
+        {"the context menu's Paste", false, paste([](wMain&, platform::Control* box) {
+             std::unique_ptr<QMenu> menu(LineOf(box)->createStandardContextMenu());
+             QAction* pasteItem = nullptr;
+             for (QAction* a : menu->actions())
+                 if (a->text().remove('&').startsWith("Paste")) pasteItem = a;
+             ASSERT_NE(pasteItem, nullptr);
+             pasteItem->trigger();
+         })},
+        {"Undo, then Redo", false,
+         [](wMain&, platform::Control* box, const QString& t) {
+             const QString before = LineOf(box)->text();
+             SelectAllAndType(box, t);
+             for (int i = 0; i < 8 && LineOf(box)->text() != before; ++i) Key(box, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(LineOf(box)->text(), before);
+             for (int i = 0; i < 8 && LineOf(box)->text() != t; ++i)
+                 Key(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"the Edit menu's Cut", false,
+         [](wMain& w, platform::Control* box, const QString& t) {
+             SelectAllAndType(box, t + "9");
+             LineOf(box)->setSelection(int(t.size()), 1);
+             w.EditCut()->Trigger();
+         }},
+        {"a drop into the box without the cursor", false,
+         [](wMain&, platform::Control* box, const QString& t) {
+             ASSERT_FALSE(box->HasFocus());
+             Drop(box, t.right(1));
+         }},
+        {"a pick from the list", true,
+         [](wMain&, platform::Control* box, const QString&) {
+             auto* combo = qobject_cast<QComboBox*>(box->Widget());
+             combo->showPopup();
+             QAbstractItemView* view = combo->view();
+             const QRect row = view->visualRect(combo->model()->index(2, 0));
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+         }},
+        {"the Down key", true,
+         [](wMain&, platform::Control* box, const QString&) {
+             Focus(box);
+             Key(box, Qt::Key_Down);
+         }},
+        {"the wheel", true,
+         [](wMain&, platform::Control* box, const QString&) {
+             QWidget* combo = box->Widget();
+             const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+             QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(combo, &wheel);
+         }},
+    };
+
+    using Then = std::function<void(wMain&, platform::Control* other)>;
+    const struct {
+        const char* name;
+        bool leaves; // the box is left before the command
+        Then then;
+    } moves[] = {
+        {"Save with the cursor still in it", false, [](wMain&, platform::Control*) {}},
+        {"a click into another field", true, [](wMain&, platform::Control* other) { ClickInto(other); }},
+        {"a switch to another window, then a click into another field", true,
+         [](wMain& w, platform::Control* other) {
+             QWidget elsewhere;
+             elsewhere.resize(200, 100);
+             elsewhere.show();
+             elsewhere.activateWindow();
+             QApplication::processEvents();
+             ASSERT_FALSE(w.isActiveWindow());
+             ClickInto(other); // the click that brings the window back moves the focus too
+             w.activateWindow();
+             QApplication::processEvents();
+             ASSERT_TRUE(other->HasFocus());
+         }},
+    };
+
+    const struct {
+        const char* box;
+        const char* other;
+        const char* text;
+    } boxes[] = {
+        {"efLateralLength", "efLateralsPerCell", "21.5"},
+        {"cboOrificeSize", "cboOrificeSpacing", "5/64"},
+        {"efReserve", "efSurge", "500"},
+    };
+
+    // The box's text and the saved file once the user has done something and saved.
+    struct Outcome {
+        QString shown;
+        QByteArray file;
+    };
+    auto run = [&](const std::function<void(wMain&, platform::Control* box, platform::Control* other)>& act,
+                   const char* boxName, const char* otherName, QString* produced) {
+        wMain& w = Open();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QTest::qWait(10);
+        platform::Control* box = w.Find(boxName);
+        platform::Control* other = w.Find(otherName);
+        Reveal(box);
+        act(w, box, other);
+        if (produced) *produced = TextOf(box);
+        Command("Save")(w);
+        const Outcome o{TextOf(box), Contents(projects.filePath("saved.kvkp"))};
+        QFile::remove(projects.filePath("saved.kvkp"));
+        window.reset();
+        return o;
+    };
+
+    for (const auto& b : boxes) {
+        const bool combo = QString(b.box).startsWith("cbo");
+        std::map<QString, Outcome> typed; // by the text the method left in the box
+        for (const auto& m : methods) {
+            if (m.comboOnly && !combo) continue;
+            for (const auto& move : moves) {
+                SCOPED_TRACE(QStringLiteral("%1 by %2, then %3").arg(b.box, m.name, move.name).toStdString());
+                QString text;
+                const Outcome got = run(
+                    [&](wMain& w, platform::Control* box, platform::Control* other) {
+                        m.edit(w, box, b.text);
+                        move.then(w, other);
+                        if (move.leaves) EXPECT_FALSE(box->Edited()) << "the edit is taken as the focus moves on";
+                    },
+                    b.box, b.other, &text);
+                if (!typed.count(text))
+                    typed[text] = run(
+                        [&](wMain&, platform::Control* box, platform::Control* other) {
+                            SelectAllAndType(box, text);
+                            ClickInto(other);
+                        },
+                        b.box, b.other, nullptr);
+                EXPECT_EQ(got.shown, typed[text].shown) << text.toStdString();
+                EXPECT_EQ(QString::fromUtf8(got.file), QString::fromUtf8(typed[text].file)) << text.toStdString();
+            }
+        }
+    }
 }

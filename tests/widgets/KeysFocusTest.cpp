@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace platform;
 
@@ -105,13 +106,13 @@ TEST(KeysAndFocus, AnEditLastsUntilTheBoxIsLeftAndACommandLeavesItOnce)
         box->SetFocus();
         setText("12.35");
         EXPECT_FALSE(box->Edited()) << "text from code is no edit";
-        w.window->LeaveFocusedControl();
+        w.window->LeaveEditedControls();
         EXPECT_EQ(left, 0);
 
         QTest::keyClicks(QApplication::focusWidget(), "4");
         EXPECT_TRUE(box->Edited());
-        w.window->LeaveFocusedControl();
-        w.window->LeaveFocusedControl();
+        w.window->LeaveEditedControls();
+        w.window->LeaveEditedControls();
         EXPECT_EQ(left, 1) << "a second command finds nothing new";
         EXPECT_FALSE(box->Edited());
 
@@ -128,6 +129,48 @@ TEST(KeysAndFocus, AnEditLastsUntilTheBoxIsLeftAndACommandLeavesItOnce)
         EXPECT_EQ(left, 3) << "a visit still raises LostFocus";
         EXPECT_FALSE(box->TakeEdit());
     }
+}
+
+// An edit is taken whichever box holds it and however the focus moves on: a click that
+// arrives while another window is active and brings this one back, or a box given text
+// without ever holding the cursor. Each is left once, and never the box entered.
+TEST(KeysAndFocus, EveryEditIsLeftWhenAnyOtherBoxTakesTheFocusOrACommandRuns)
+{
+    WidgetWindow w;
+    auto* a = w.add<EditField>(60, 30, 80, 19, false);
+    auto* b = w.add<EditField>(60, 60, 80, 19, false);
+    auto* c = w.add<EditField>(60, 90, 80, 19, false);
+    std::map<EditField*, int> left;
+    for (EditField* f : {a, b, c}) f->LostFocus = [&left, f] { ++left[f]; };
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+
+    a->SetFocus();
+    QTest::keyClicks(a->Widget(), "7");
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QTest::mouseClick(b->Widget(), Qt::LeftButton); // only records where the focus goes
+    QApplication::setActiveWindow(w.window.get());
+    ASSERT_TRUE(b->HasFocus());
+    EXPECT_EQ(left[a], 1) << "the field typed in before the switch";
+    EXPECT_FALSE(a->Edited());
+
+    static_cast<QLineEdit*>(c->Widget())->insert("5"); // text put into a box without the cursor
+    ASSERT_TRUE(c->Edited());
+    QTest::keyClicks(b->Widget(), "3");
+    w.window->LeaveEditedControls();
+    EXPECT_EQ(left[b], 1);
+    EXPECT_EQ(left[c], 1);
+    w.window->LeaveEditedControls();
+    EXPECT_EQ(left[b] + left[c], 2) << "once for each edit";
+
+    static_cast<QLineEdit*>(c->Widget())->insert("6");
+    c->SetFocus(); // entering the box itself keeps its edit for its own leave
+    EXPECT_EQ(left[c], 1);
+    EXPECT_EQ(left[b], 2) << "b was really left";
+    a->SetFocus();
+    EXPECT_EQ(left[c], 2);
 }
 
 TEST(Placement, WindowCoordinatesWhateverTheParent)
