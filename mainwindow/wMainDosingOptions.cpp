@@ -53,7 +53,7 @@ void wMain::cbAnalogTimer_Action()
 {
     Guarded("cbAnalogTimer", [&](int&) {
         // Stored also while a design loads: the timed redundant-off box follows it.
-        Design().DKAnalogTimer = Flag(cbAnalogTimer->Value());
+        StoreEdited(Design().DKAnalogTimer, Flag(cbAnalogTimer->Value()));
         if (!cbAnalogTimer->Value()) {
             // A digital timer always has the redundant-off float.
             cbTDROFloat->SetEnabled(false);
@@ -119,9 +119,14 @@ void wMain::DK_ShowLoadedDesign()
     cbDDROFloat->SetEnabled(demand);
     cbAnalogTimer->SetEnabled(!demand);
     cbTDOverrideFloat->SetEnabled(!demand);
-    // A digital timer always has the redundant-off float.
-    if (!cbAnalogTimer->Value())
+    // A digital timer always has the redundant-off float, in the box and in the design,
+    // so ticking the analog timer later keeps the float the box shows. A file without it
+    // beside a digital timer is taken as having it: the float assembly is the same, and
+    // the project is not marked changed.
+    if (!cbAnalogTimer->Value()) {
         cbTDROFloat->SetValue(true);
+        Design().DKTDROFloat = 1;
+    }
     cbTDROFloat->SetEnabled(!demand && cbAnalogTimer->Value());
     rbColdWeather(0)->SetEnabled(cbColdWeather->Value());
     rbColdWeather(1)->SetEnabled(cbColdWeather->Value());

@@ -84,6 +84,45 @@ TEST_F(DosingWindow, DemandFloatOptionsShowAndHideTheFloatRows)
     EXPECT_TRUE(w.stTVRO->Visible());
 }
 
+// Closing asks about every dosing option the user changed, the timer kind included.
+TEST_F(DosingWindow, EveryDosingOptionTheUserChangesMarksTheProject)
+{
+    using Steps = std::function<void(wMain&)>;
+    const Steps timed = [](wMain& w) { Click(w.rbDosing(1)); };
+    const Steps analog = [](wMain& w) {
+        Click(w.rbDosing(1));
+        Click(w.cbAnalogTimer);
+    };
+    const Steps coldWeather = [](wMain& w) { Click(w.cbColdWeather); };
+    using Box = platform::Control* (*)(wMain&);
+    const struct {
+        const char* name;
+        Steps before;
+        Box clicked;
+    } cases[] = {
+        {"timed dosing", {}, [](wMain& w) -> platform::Control* { return w.rbDosing(1); }},
+        {"single on/off float", {}, [](wMain& w) -> platform::Control* { return w.cbDDSingleFloat; }},
+        {"demand redundant-off float", {}, [](wMain& w) -> platform::Control* { return w.cbDDROFloat; }},
+        {"external splice box", {}, [](wMain& w) -> platform::Control* { return w.cbEXSB; }},
+        {"cold weather", {}, [](wMain& w) -> platform::Control* { return w.cbColdWeather; }},
+        {"cold weather kit", coldWeather, [](wMain& w) -> platform::Control* { return w.rbColdWeather(1); }},
+        {"demand dosing again", timed, [](wMain& w) -> platform::Control* { return w.rbDosing(0); }},
+        {"analog timer ticked", timed, [](wMain& w) -> platform::Control* { return w.cbAnalogTimer; }},
+        {"override float", timed, [](wMain& w) -> platform::Control* { return w.cbTDOverrideFloat; }},
+        {"analog timer unticked", analog, [](wMain& w) -> platform::Control* { return w.cbAnalogTimer; }},
+        {"timed redundant-off float", analog, [](wMain& w) -> platform::Control* { return w.cbTDROFloat; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        wMain& w = OpenSaved();
+        if (c.before) c.before(w);
+        Globals::WeNeedToSaveFlag = false;
+        Click(c.clicked(w));
+        EXPECT_TRUE(Globals::WeNeedToSaveFlag);
+    }
+}
+
 TEST_F(DosingWindow, ColdWeatherChoices)
 {
     wMain& w = OpenSaved();
