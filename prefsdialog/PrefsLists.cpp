@@ -1,8 +1,6 @@
 // The cell editing and painting the Pipes tab's lists share.
 #include "prefsdialog/PrefsLists.h"
 
-#include <QAbstractItemView>
-#include <QLineEdit>
 #include <QTimer>
 
 namespace PrefsLists {
@@ -18,12 +16,7 @@ bool FilterCellKey(platform::ListBox& lb, int32_t row, int32_t column, const QSt
         // The editor that took the key is still running: once it has handed its text
         // over and closed, the row's other cell opens.
         QTimer::singleShot(0, &lb, [&lb, row, column] {
-            auto* view = static_cast<QAbstractItemView*>(lb.Widget());
-            for (QLineEdit* editor : view->findChildren<QLineEdit*>()) {
-                if (!editor->isVisible()) continue;
-                emit view->itemDelegate()->commitData(editor);
-                emit view->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
-            }
+            lb.CommitEdit();
             lb.EditCell(row, column == 0 ? 1 : 0);
         });
         return true;

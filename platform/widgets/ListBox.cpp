@@ -79,6 +79,7 @@ public:
         editor->installEventFilter(const_cast<ListDelegate*>(this));
         editor->setProperty("listRow", owner_->rowOf(it));
         editor->setProperty("listColumn", index.column());
+        owner_->editorOpened(editor, index);
         return editor;
     }
 
@@ -345,6 +346,7 @@ void ListBox::InsertRow(int row, const QString& text)
 
 void ListBox::RemoveRow(int row)
 {
+    CommitEdit();
     QTreeWidgetItem* it = item(row);
     if (!it) return;
     Depth code(codeDepth_);
@@ -353,6 +355,7 @@ void ListBox::RemoveRow(int row)
 
 void ListBox::DeleteAllRows()
 {
+    CommitEdit(); // the view would hand an open editor's text over late, if at all
     Depth code(codeDepth_);
     const bool hadSelection = !tree_->selectedItems().isEmpty();
     tree_->clear();
@@ -386,6 +389,25 @@ void ListBox::raiseCellTextChange(int row, int column) { DeliverArgs<int, int>(C
 void ListBox::EditCell(int row, int column)
 {
     if (QTreeWidgetItem* it = item(row)) tree_->editItem(it, column);
+}
+
+void ListBox::editorOpened(QWidget* editor, const QModelIndex& index)
+{
+    editor_ = editor;
+    editorIndex_ = index;
+}
+
+// The view forgets a closed editor at once but deletes it later: only the editor the
+// view still holds for its cell is open.
+void ListBox::CommitEdit()
+{
+    QPointer<QWidget> editor = editor_;
+    editor_ = nullptr;
+    if (!editor || !editorIndex_.isValid() || tree_->indexWidget(editorIndex_) != editor) return;
+    QAbstractItemDelegate* delegate = tree_->itemDelegate();
+    emit delegate->commitData(editor);
+    if (editor && tree_->indexWidget(editorIndex_) == editor)
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void ListBox::SetDragReorder(bool on)

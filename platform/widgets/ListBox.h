@@ -7,6 +7,8 @@
 #include "platform/widgets/Control.h"
 
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -71,6 +73,10 @@ public:
 
     // Editing: a cell of an editable column (or cell) opens an editor on a click or EditCell.
     void EditCell(int row, int column);
+    // Hands the text typed into an open editor over and closes it, raising CellTextChange
+    // as the editor's own close would; nothing when no editor is open. Buttons that take
+    // no focus call it before they act, and emptying or removing rows does it first.
+    void CommitEdit();
     // A row stays selected once one is: the user cannot clear the selection.
     bool RequiresSelection = false;
     // Rows can be dragged to another place.
@@ -102,6 +108,7 @@ public:
     QTreeWidgetItem* item(int row) const;
     int rowOf(QTreeWidgetItem* it) const;
     void raiseCellTextChange(int row, int column);
+    void editorOpened(QWidget* editor, const QModelIndex& index);
     int sortColumn_ = -1;
     int editDepth_ = 0;
 
@@ -127,6 +134,8 @@ private:
     mutable std::vector<QTreeWidgetItem*> rows_;
     mutable QHash<const QTreeWidgetItem*, int> rowIndex_;
     mutable bool rowsKnown_ = false;
+    QPointer<QWidget> editor_;          // the cell editor last opened, while it is open
+    QPersistentModelIndex editorIndex_; // and the cell it edits
 };
 
 } // namespace platform

@@ -102,3 +102,70 @@ TEST(ListEditing, AWindowClosedWithAnEditorOpenTellsNoOne)
     w.reset();
     EXPECT_EQ(changes, 0);
 }
+
+// Text typed into a cell and not yet handed over reaches the program when it asks for it,
+// and before rows are emptied or removed; the handler sees the rows as they were typed in.
+TEST(ListEditing, TypedTextIsHandedOverBeforeItsEditorGoes)
+{
+    const struct {
+        const char* name;
+        std::function<void(ListBox&)> act;
+    } cases[] = {
+        {"CommitEdit", [](ListBox& lb) { lb.CommitEdit(); }},
+        {"DeleteAllRows", [](ListBox& lb) { lb.DeleteAllRows(); }},
+        {"RemoveRow", [](ListBox& lb) { lb.RemoveRow(1); }},
+        {"a handler that empties the list", [](ListBox& lb) {
+             lb.CellTextChange = [&lb, seen = lb.CellTextChange](int r, int c) {
+                 seen(r, c);
+                 lb.DeleteAllRows();
+             };
+             lb.CommitEdit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WidgetWindow w;
+        ListBox* lb = sizes(w);
+        w.window->show();
+        QStringList seen;
+        lb->CellTextChange = [&](int r, int col) { seen << QStringLiteral("%1,%2:%3").arg(r).arg(col).arg(lb->Cell(r, col)); };
+        lb->CommitEdit(); // no editor open: nothing to hand over
+        lb->EditCell(0, 1);
+        auto* editor = lb->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "21");
+        c.act(*lb);
+        EXPECT_EQ(seen, QStringList{"0,1:21"});
+        QTest::qWait(10);
+        EXPECT_TRUE(lb->Widget()->findChildren<QLineEdit*>().isEmpty() || !editor->isVisible());
+        lb->CommitEdit(); // handed over once only
+        EXPECT_EQ(seen.size(), 1);
+    }
+}
+
+TEST(ListEditing, AnEditorClosedUnchangedOrAlreadyHandedOverRaisesNothingMore)
+{
+    WidgetWindow w;
+    ListBox* lb = sizes(w);
+    w.window->show();
+    int changes = 0;
+    lb->CellTextChange = [&](int, int) { ++changes; };
+    lb->EditCell(1, 1);
+    lb->CommitEdit(); // nothing typed
+    EXPECT_EQ(changes, 0);
+    QTest::qWait(10);
+    lb->EditCell(1, 1);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : lb->Widget()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->end(false);
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(10);
+    EXPECT_EQ(changes, 1);
+    lb->CommitEdit();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(lb->Cell(1, 1), "1.0495");
+}
