@@ -5,6 +5,7 @@
 #include "core/SystemType.h"
 #include "platform/Text.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace prefs {
@@ -109,6 +110,12 @@ const PrefType& record(const PrefPair& prefs, int32_t index)
 } // namespace
 
 int32_t WholeNumber(const QString& text) { return platform::CInt(platform::Val(text)); }
+
+bool UsableCoeff(const QString& text)
+{
+    const float c = platform::SngVal(text);
+    return std::isfinite(c) && c > 0;
+}
 
 void ApplyDesignDefaults(const PrefPair& prefs, int32_t metricFlag, bool pressurized, SystemType& design)
 {

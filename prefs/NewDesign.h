@@ -19,4 +19,9 @@ void ApplyDesignDefaults(const PrefPair& prefs, int32_t metricFlag, bool pressur
 // A preference text as a whole number ("1" -> 1, "" -> 0, "2.7" -> 2).
 int32_t WholeNumber(const QString& text);
 
+// Whether a friction coefficient's text is one a new design can compute with: the
+// Single the design takes from it is positive ("1e-50" is a positive double, but 0
+// as a Single).
+bool UsableCoeff(const QString& text);
+
 } // namespace prefs

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/XmlDocument.h"
+#include "prefs/NewDesign.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefsIdentity.h"
 #include "prefs/XmlText.h"
@@ -196,12 +197,6 @@ void readPipeClasses(const platform::XmlDocument& doc, const char* classQuery, c
     }
 }
 
-bool isPositiveNumber(const QString& text)
-{
-    const double v = platform::Val(text);
-    return std::isfinite(v) && v > 0;
-}
-
 // A flag read from the file that the program cannot use would fail at every start.
 void sanitize(PrefType& p)
 {
@@ -211,7 +206,7 @@ void sanitize(PrefType& p)
         const double v = platform::Val(text);
         if (v != std::floor(v) || v < 0 || v > f.highest) p.*f.field = QString::fromLatin1(f.fallback);
     }
-    if (!isPositiveNumber(p.PipeCoeff_CurrentValue)) {
+    if (!UsableCoeff(p.PipeCoeff_CurrentValue)) {
         p.PipeCoeff_CurrentName = QStringLiteral("Default");
         p.PipeCoeff_CurrentValue = QStringLiteral("150");
     }

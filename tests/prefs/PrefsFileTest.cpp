@@ -261,6 +261,32 @@ TEST_F(PrefsFile, OptionsOutOfRangeAndUnusableCoefficientFallBack)
     EXPECT_EQ(us.PipeCoeff_CurrentValue, "150");
 }
 
+// A design holds its coefficient as a Single: the reader keeps the current coefficient only
+// when that Single is positive, and falls back to "Default" 150 otherwise.
+TEST_F(PrefsFile, CurrentCoefficientIsKeptOnlyWhenTheSingleItGivesIsPositive)
+{
+    const struct {
+        QString value;
+        bool kept;
+    } cases[] = {
+        {"137.5", true}, {"1.5e-45", true}, {"1e400", true}, // the smallest Single; the largest double
+        {"1e-46", false}, {"1e-50", false}, {"0." + QString(50, '0') + "1", false},
+        {"0", false}, {"-20", false}, {"", false}, {"abc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        prefs::PrefsWriteOptions o = Options();
+        o.OwnCoefficients = true;
+        o.CurrentCoeffName = "Mine";
+        o.CurrentCoeffValue = c.value;
+        Put(prefs::PrefsFilePath(), prefs::PrefsFileText(*Defaults()[0], *Defaults()[1], o));
+        PrefPair read = NewPair();
+        ASSERT_EQ(prefs::ReadPrefsFile(prefs::PrefsFilePath(), read).status, PrefsReadStatus::Read);
+        EXPECT_EQ(read[0]->PipeCoeff_CurrentName, c.kept ? "Mine" : "Default");
+        EXPECT_EQ(read[0]->PipeCoeff_CurrentValue, c.kept ? c.value : "150");
+    }
+}
+
 TEST_F(PrefsFile, DialogWriterStoresTheOrificeAsANumberAndItsOwnCoefficients)
 {
     PrefPair p = Defaults();
