@@ -77,6 +77,7 @@ void Preferences::pbCancel_Action() { close(); }
 
 void Preferences::pbDefaults_Action()
 {
+    takeTypedCells();
     SetDefaults(TabPanel1->Value());
     Prefs_Load();
 }

@@ -207,6 +207,10 @@ public:
 
 private:
     bool coeffRowsLoaded_ = false; // the file's coefficient rows join the working list once
+    int32_t currentCoeffRow_ = -1; // the row the current coefficient stands in, -1 for none
+    void findCurrentCoeffRow();
+    bool makeCurrentCoeff(int32_t row);
+    void takeTypedCells();
     // How the catalogue read when the dialog opened: what OK may do to the file.
     prefs::TankReadStatus tankRead_ = prefs::TankReadStatus::NoFile;
     // The tank of the selected row, or null.

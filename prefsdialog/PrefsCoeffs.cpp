@@ -1,36 +1,24 @@
 // The friction coefficient list of the Pipes tab: six built-in rows, then the
-// user's own; the selected row is the current coefficient of new designs.
+// user's own. Choosing a row makes it the current coefficient of new designs, when
+// its value is one they can compute with; the list's buttons act on the row chosen,
+// whether or not it could become current.
 #include "core/ErrorReportingProperties.h"
 #include "platform/Text.h"
+#include "prefs/NewDesign.h"
 #include "prefsdialog/PrefsLists.h"
 
 #include <QPainter>
-#include <QTimer>
-#include <cmath>
 
 namespace {
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kYellow(0xFF, 0xE8, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-bool usable(const QString& value)
+// The last row that bears name (and value, when one is given), -1 for none.
+int lastRow(const PipeClassType& pipes, const QString& name, const QString* value = nullptr)
 {
-    const double v = platform::Val(value);
-    return std::isfinite(v) && v > 0;
-}
-} // namespace
-
-namespace {
-// The row of the current coefficient: the last row that bears its name and its value,
-// -1 for none. A row of that name with another value is not it: selecting that row
-// would change the coefficient of new designs although the user chose nothing.
-int currentRow(const Preferences& d)
-{
-    const QStringList& names = d.TempPipeData->PipeCoeff_Names;
-    const PrefType& p = *d.PrefsTemp[0];
-    for (int i = int(names.size()) - 1; i >= 0; --i)
-        if (platform::TextEquals(names[i], p.PipeCoeff_CurrentName)
-            && d.TempPipeData->PipeCoeff_Values.value(i) == p.PipeCoeff_CurrentValue)
+    for (int i = int(pipes.PipeCoeff_Names.size()) - 1; i >= 0; --i)
+        if (platform::TextEquals(pipes.PipeCoeff_Names[i], name) && (!value || pipes.PipeCoeff_Values.value(i) == *value))
             return i;
     return -1;
 }
@@ -40,21 +28,38 @@ void showCurrent(Preferences& d)
     d.stCurrentCoeff->SetText(d.PrefsTemp[0]->PipeCoeff_CurrentName + QStringLiteral(" / ")
                               + d.PrefsTemp[0]->PipeCoeff_CurrentValue);
 }
-
-// A row becomes the current coefficient only with a value that can be computed with.
-bool makeCurrent(Preferences& d, int32_t row)
-{
-    const QString value = d.TempPipeData->PipeCoeff_Values.value(row);
-    if (!usable(value)) return false;
-    d.PrefsTemp[0]->PipeCoeff_CurrentName = d.TempPipeData->PipeCoeff_Names.value(row);
-    d.PrefsTemp[0]->PipeCoeff_CurrentValue = value;
-    showCurrent(d);
-    return true;
-}
 } // namespace
 
-// A current coefficient that no row bears (a file written by hand) stays current with
-// no row selected: opening the dialog and pressing OK changes nothing.
+// The row a file's current coefficient stands in is the last one bearing its name and
+// its value: a row of that name with another value is not it, and a current
+// coefficient no row bears stays current with no row chosen, so that opening the
+// dialog and pressing OK changes nothing. From then on the row is followed through
+// additions, removals and edits.
+void Preferences::findCurrentCoeffRow()
+{
+    const PrefType& p = *PrefsTemp[0];
+    currentCoeffRow_ = lastRow(*TempPipeData, p.PipeCoeff_CurrentName, &p.PipeCoeff_CurrentValue);
+}
+
+// A row becomes the current coefficient only with a value new designs can compute with.
+bool Preferences::makeCurrentCoeff(int32_t row)
+{
+    const QString value = TempPipeData->PipeCoeff_Values.value(row);
+    if (row < 0 || row >= int(TempPipeData->PipeCoeff_Names.size()) || !prefs::UsableCoeff(value)) return false;
+    currentCoeffRow_ = row;
+    PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
+    PrefsTemp[0]->PipeCoeff_CurrentValue = value;
+    showCurrent(*this);
+    return true;
+}
+
+// What the user typed into the tab's lists and has not yet left is theirs before a
+// button of the tab acts: the buttons take no focus, so the cell would not be left.
+void Preferences::takeTypedCells()
+{
+    for (platform::ListBox* lb : {lbPipeCoeff, lbPipeType, lbPipeSize}) lb->CommitEdit();
+}
+
 void Preferences::PopulatePipeCoeff()
 {
     Guarded("Prefs-PopulatePipeCoeff", [&](int& checkpoint) {
@@ -70,52 +75,49 @@ void Preferences::PopulatePipeCoeff()
         }
         checkpoint = 2;
         showCurrent(*this);
-        lbPipeCoeff->SetListIndex(currentRow(*this));
+        lbPipeCoeff->SetListIndex(currentCoeffRow_); // none when no row bears it
     });
 }
 
-// A row refused as current gives the highlight back to the current coefficient's row,
-// so the highlight, the label and what OK writes always agree.
+// The chosen row stays chosen even when it cannot be current, so that "-" and the arrow
+// keys act on it; the current coefficient and its label then stay as they were.
 void Preferences::lbPipeCoeff_Change()
 {
     Guarded("Prefs-lbPipeCoeff-Change", [&](int&) {
         const int k = lbPipeCoeff->ListIndex();
-        if (k >= 0 && !makeCurrent(*this, k)) lbPipeCoeff->SetListIndex(currentRow(*this));
-        bbPipeCoeffDel->SetEnabled(lbPipeCoeff->ListIndex() > MaxDefaultCoeffs);
+        bbPipeCoeffDel->SetEnabled(k > MaxDefaultCoeffs);
+        if (k >= 0) makeCurrentCoeff(k);
     });
 }
 
-// A user row that cannot be current yet keeps no highlight, so the cell clicked opens
-// for editing at once: the row can still be given the value that lets it be chosen.
-bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t column)
+bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t)
 {
     Guarded("Prefs-lbPipeCoeff-CellClick", [&](int&) {
         if (row < 0 || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
-        if (makeCurrent(*this, row)) {
-            bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
-        } else if (row > MaxDefaultCoeffs) {
-            // After the click's own selection has been given back.
-            QTimer::singleShot(0, this, [this, row, column] {
-                if (row < lbPipeCoeff->ListCount()) lbPipeCoeff->EditCell(row, column);
-            });
-        }
+        bbPipeCoeffDel->SetEnabled(row > MaxDefaultCoeffs);
+        makeCurrentCoeff(row);
     });
     return false;
 }
 
-// Edits of the current coefficient's own row, the selected one, carry into it at once:
-// its name always, its value whenever it is one that can be computed with.
+// Edits of the current coefficient's own row carry into it at once: its name always,
+// its value whenever it is one that can be computed with. The chosen row that was
+// refused becomes current as soon as its value can be used, so the highlight and the
+// label agree whenever they can.
 void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t)
 {
     Guarded("Prefs-lbPipeCoeff-CellTextChange", [&](int&) {
         if (row <= MaxDefaultCoeffs || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
         TempPipeData->PipeCoeff_Names[row] = lbPipeCoeff->Cell(row, 0);
         TempPipeData->PipeCoeff_Values[row] = lbPipeCoeff->Cell(row, 1);
-        if (row != lbPipeCoeff->ListIndex()) return;
-        PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
-        if (usable(TempPipeData->PipeCoeff_Values[row]))
-            PrefsTemp[0]->PipeCoeff_CurrentValue = TempPipeData->PipeCoeff_Values[row];
-        showCurrent(*this);
+        if (row == currentCoeffRow_) {
+            PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
+            if (prefs::UsableCoeff(TempPipeData->PipeCoeff_Values[row]))
+                PrefsTemp[0]->PipeCoeff_CurrentValue = TempPipeData->PipeCoeff_Values[row];
+            showCurrent(*this);
+        } else if (row == lbPipeCoeff->ListIndex()) {
+            makeCurrentCoeff(row);
+        }
     });
 }
 
@@ -124,32 +126,42 @@ bool Preferences::lbPipeCoeff_CellKeyDown(int32_t row, int32_t column, const QSt
     return PrefsLists::FilterCellKey(*lbPipeCoeff, row, column, key);
 }
 
-// Values outside 100 to 200 are marked; one that is no positive number cannot be used at all.
+// Values outside 100 to 200 are marked; one new designs cannot compute with at all is red.
 bool Preferences::lbPipeCoeff_CellBackgroundPaint(QPainter& g, int32_t row, int32_t column)
 {
     if (column != 1 || row >= lbPipeCoeff->ListCount()) return false;
     const QString text = lbPipeCoeff->Cell(row, 1);
     const double v = platform::Val(text);
-    PrefsLists::Fill(g, !usable(text) ? kRed : (v < 100 || v > 200) ? kYellow : kWhite);
+    PrefsLists::Fill(g, !prefs::UsableCoeff(text) ? kRed : (v < 100 || v > 200) ? kYellow : kWhite);
     return false;
 }
 
 void Preferences::bbPipeCoeffAdd_Action()
 {
+    takeTypedCells();
     TempPipeData->PipeCoeff_Names.append(QStringLiteral("New Coeff"));
     TempPipeData->PipeCoeff_Values.append(QStringLiteral("0"));
     PopulatePipeCoeff();
 }
 
+// Removing the current coefficient's row hands the coefficient to the last row bearing
+// the same name, with that row's own value, or else to the first row. Removing a row
+// that was refused as current leaves the current coefficient, and chooses its row again.
 void Preferences::bbPipeCoeffDel_Action()
 {
+    takeTypedCells();
     const int k = lbPipeCoeff->ListIndex();
-    if (k <= MaxDefaultCoeffs || k >= int(TempPipeData->PipeCoeff_Names.size())) return;
-    TempPipeData->PipeCoeff_Names.removeAt(k);
+    QStringList& names = TempPipeData->PipeCoeff_Names;
+    if (k <= MaxDefaultCoeffs || k >= int(names.size())) return;
+    const QString name = names[k];
+    names.removeAt(k);
     TempPipeData->PipeCoeff_Values.removeAt(k);
+    if (k == currentCoeffRow_) {
+        if (!makeCurrentCoeff(lastRow(*TempPipeData, name))) makeCurrentCoeff(0);
+    } else if (currentCoeffRow_ > k) {
+        --currentCoeffRow_;
+    }
     PopulatePipeCoeff();
-    // The row removed was the current one: unless another bears its name, the first is.
-    if (lbPipeCoeff->ListIndex() < 0) lbPipeCoeff->SetListIndex(0);
 }
 
 void Preferences::rbUSMetricPipe_Action(int32_t index) { Switch_USM_Pipes(index); }

@@ -38,6 +38,7 @@ void Preferences::Prefs_Load()
         if (!coeffRowsLoaded_) {
             TempPipeData->LoadUserCoeff(PrefsTemp[0]->PipeCoeff_Names, PrefsTemp[0]->PipeCoeff_Values);
             coeffRowsLoaded_ = true;
+            findCurrentCoeffRow();
         }
         PopulatePipeCoeff();
         stTankDefault->SetText(QStringLiteral("Current Default: ") + PrefsTemp[0]->DKDefaultTank);

@@ -87,6 +87,7 @@ bool Preferences::lbPipeType_DragReorderRows(int32_t newPosition)
 
 void Preferences::bbPipeTypeAdd_Action()
 {
+    takeTypedCells();
     lbPipeType->AddRow(QStringLiteral("NewType"));
     ::PipeType t;
     t.Name = QStringLiteral("NewType");
@@ -95,6 +96,7 @@ void Preferences::bbPipeTypeAdd_Action()
 
 void Preferences::bbPipeTypeDel_Action()
 {
+    takeTypedCells();
     const int k = lbPipeType->ListIndex();
     std::vector<::PipeType>* types = shownTypes();
     if (k < 0 || k >= int(types->size())) return;
@@ -147,6 +149,7 @@ bool Preferences::lbPipeSize_DragReorderRows(int32_t newPosition)
 
 void Preferences::bbPipeSizeAdd_Action()
 {
+    takeTypedCells();
     ::PipeType* t = selectedType();
     if (!t) return;
     t->Size.append(QStringLiteral("NewSize"));
@@ -156,6 +159,7 @@ void Preferences::bbPipeSizeAdd_Action()
 
 void Preferences::bbPipeSizeDel_Action()
 {
+    takeTypedCells();
     ::PipeType* t = selectedType();
     const int s = lbPipeSize->ListIndex();
     if (!t || s < 0 || s >= int(std::min(t->ID.size(), t->Size.size()))) return;

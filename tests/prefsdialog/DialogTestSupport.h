@@ -10,8 +10,12 @@
 #include "prefsdialog/PrefsInputs.h"
 #include "prefsdialog/Preferences.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 namespace dialogtest {
@@ -117,6 +121,86 @@ protected:
         }
         return img.pixelColor(4, 4);
     }
+};
+
+// The mouse and the keyboard on a list and its buttons, as the user works them.
+struct Mouse {
+    static QTreeWidget* Tree(platform::ListBox* lb) { return static_cast<QTreeWidget*>(lb->Widget()); }
+    // The centre of a cell, scrolled into view first as the user would.
+    static QPoint Cell(platform::ListBox* lb, int row, int column)
+    {
+        const QModelIndex cell = Tree(lb)->model()->index(row, column);
+        Tree(lb)->scrollTo(cell);
+        return Tree(lb)->visualRect(cell).center();
+    }
+    // One click, taken for no double click with the one before.
+    static void Click(platform::ListBox* lb, int row, int column)
+    {
+        QTest::mouseClick(Tree(lb)->viewport(), Qt::LeftButton, {}, Cell(lb, row, column));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    static void Click(platform::Control* button)
+    {
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    // The cell editor open in a list, or null.
+    static QLineEdit* Editor(platform::ListBox* lb)
+    {
+        for (QLineEdit* e : lb->Widget()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // The tab's own instruction: click on the row, and then click again on the value.
+    static QLineEdit* Edit(platform::ListBox* lb, int row, int column)
+    {
+        if (lb->ListIndex() != row) Click(lb, row, column);
+        Click(lb, row, column);
+        return Editor(lb);
+    }
+    // Types over what the open editor holds; the cell stays open.
+    static QLineEdit* Type(platform::ListBox* lb, int row, int column, const QString& text)
+    {
+        QLineEdit* e = Edit(lb, row, column);
+        if (!e) return nullptr;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        return e;
+    }
+};
+
+// The dialog on the Pipes tab, shown, so that clicks and keys reach its lists. A short
+// double-click time keeps the waits between clicks short.
+class PipesTabTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        doubleClick_ = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(120);
+    }
+    void TearDown() override
+    {
+        QApplication::setDoubleClickInterval(doubleClick_);
+        DialogTest::TearDown();
+    }
+
+    std::unique_ptr<Preferences> OpenPipesTab()
+    {
+        auto d = Open();
+        d->show();
+        d->activateWindow();
+        d->TabPanel1->SetValue(4);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+    static QString Current(const Preferences& d)
+    {
+        return d.PrefsTemp[0]->PipeCoeff_CurrentName + " / " + d.PrefsTemp[0]->PipeCoeff_CurrentValue;
+    }
+
+private:
+    int doubleClick_ = 400;
 };
 
 } // namespace dialogtest

@@ -348,10 +348,10 @@ TEST_F(DialogTest, ACurrentCoefficientNoRowBearsStaysCurrent)
     }
 }
 
-// A row that cannot become current (its value is no positive number) gives the highlight
-// back to the current coefficient's row, whether clicked or chosen by code; the cell
-// clicked opens for editing, and the row becomes current once its value can be used.
-TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
+// A row that cannot become current (its value is no positive number) stays chosen, whether
+// clicked or chosen by code, while the current coefficient and its label stay as they were;
+// a second click opens the cell, and the row becomes current once its value can be used.
+TEST_F(DialogTest, ARowRefusedAsCurrentStaysChosenUntilItsValueCanBeUsed)
 {
     WriteFiles(false);
     auto d = Open();
@@ -365,13 +365,15 @@ TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
     ClickRow(*d, 7); // "Plastic" 145, a user row
     ASSERT_EQ(d->lbPipeCoeff->ListIndex(), 7);
     d->lbPipeCoeff->SetListIndex(8);
-    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
+    EXPECT_TRUE(d->bbPipeCoeffDel->Enabled());
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145");
     EXPECT_EQ(openEditor(d->lbPipeCoeff), nullptr) << "only a click opens a cell";
 
+    tree->scrollTo(tree->model()->index(8, 1));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 1));
-    QTest::qWait(20);
-    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
-    EXPECT_TRUE(d->bbPipeCoeffDel->Enabled());
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a second click is no double click
+    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
     EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145");
     QLineEdit* value = openEditor(d->lbPipeCoeff);
     ASSERT_NE(value, nullptr);
@@ -380,10 +382,7 @@ TEST_F(DialogTest, ARowRefusedAsCurrentGivesTheHighlightBack)
     QTest::keyClick(value, Qt::Key_Return);
     QTest::qWait(20);
     EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.value(8), "125");
-    EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145") << "the row is not the current one";
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 0));
-    EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 8);
-    EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 125");
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 125") << "the chosen row can be current now";
 
     d->pbOK->Push();
     auto again = Open();
