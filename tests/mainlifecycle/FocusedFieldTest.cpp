@@ -412,7 +412,9 @@ TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
                     [&](wMain& w, platform::Control* box, platform::Control* other) {
                         m.edit(w, box, b.text);
                         move.then(w, other);
-                        if (move.leaves) EXPECT_FALSE(box->Edited()) << "the edit is taken as the focus moves on";
+                        if (move.leaves) {
+                            EXPECT_FALSE(box->Edited()) << "the edit is taken as the focus moves on";
+                        }
                     },
                     b.box, b.other, &text);
                 if (!typed.count(text))
