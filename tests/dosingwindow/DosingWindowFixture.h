@@ -5,8 +5,7 @@
 
 #include "core/SystemType.h"
 #include "platform/gui/Pictures.h"
-#include "platform/widgets/TabPanel.h"
-#include "platform/widgets/Window.h"
+#include "support/UserEdit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -58,13 +57,7 @@ protected:
         if (f->LostFocus) f->LostFocus();
     }
     // Brings the tab page holding a control to the front, so the control can take the focus.
-    static void Reveal(platform::Control* c)
-    {
-        for (QWidget* w = c->Widget(); w && w->parentWidget(); w = w->parentWidget())
-            if (auto* panel = qobject_cast<platform::TabPanel*>(c->ParentWindow()->ControlOf(w->parentWidget())))
-                for (int page = 1; page <= panel->PanelCount(); ++page)
-                    if (panel->Page(page) == w) panel->SetValue(page - 1);
-    }
+    static void Reveal(platform::Control* c) { testsupport::Reveal(c); }
     // The user clicks into the box and out again, typing nothing.
     static void Visit(platform::Control* box)
     {

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "prefs/TankCatalogue.h"
 #include "prefsdialog/Preferences.h"
+#include "support/UserEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +16,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <limits>
 
 namespace {
+using testsupport::Reveal;
 
 const QString kHostile[] = {"1e308", "-1e308", QString(400, QLatin1Char('9')), "1/0", "NaN", "-0"};
 
@@ -61,14 +61,6 @@ QStringList NonFiniteTexts(QWidget* window)
         else if (auto* c = qobject_cast<QComboBox*>(w)) check(w, c->currentText());
     }
     return found;
-}
-
-// Brings the tab page holding a control to the front, so the control can take the focus.
-void Reveal(platform::Control* c)
-{
-    for (QWidget* w = c->Widget(); w && w->parentWidget(); w = w->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
 }
 
 // Types the text key by key (the fields' key filters apply) or pastes it through the
