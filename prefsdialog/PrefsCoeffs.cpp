@@ -1,7 +1,7 @@
 // The friction coefficient list of the Pipes tab: six built-in rows, then the
-// user's own. Choosing a row makes it the current coefficient of new designs, when
-// its value is one they can compute with; the list's buttons act on the row chosen,
-// whether or not it could become current.
+// user's own. Choosing or clicking a row makes it the current coefficient of new
+// designs, when its value is one they can compute with; the list's buttons act on the
+// row chosen, whether or not it could become current.
 #include "core/ErrorReportingProperties.h"
 #include "platform/Text.h"
 #include "prefs/NewDesign.h"
@@ -100,24 +100,21 @@ bool Preferences::lbPipeCoeff_CellClick(int32_t row, int32_t)
     return false;
 }
 
-// Edits of the current coefficient's own row carry into it at once: its name always,
-// its value whenever it is one that can be computed with. The chosen row that was
-// refused becomes current as soon as its value can be used, so the highlight and the
-// label agree whenever they can.
+// A cell edit changes its row's text only, never which row is current: the text may
+// be handed over by a button or by OK, after the label was read. Edits of the current
+// coefficient's own row carry into it: its name always, its value whenever it is one
+// that can be computed with. Another row becomes current when it is clicked or chosen.
 void Preferences::lbPipeCoeff_CellTextChange(int32_t row, int32_t)
 {
     Guarded("Prefs-lbPipeCoeff-CellTextChange", [&](int&) {
         if (row <= MaxDefaultCoeffs || row >= int(TempPipeData->PipeCoeff_Names.size())) return;
         TempPipeData->PipeCoeff_Names[row] = lbPipeCoeff->Cell(row, 0);
         TempPipeData->PipeCoeff_Values[row] = lbPipeCoeff->Cell(row, 1);
-        if (row == currentCoeffRow_) {
-            PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
-            if (prefs::UsableCoeff(TempPipeData->PipeCoeff_Values[row]))
-                PrefsTemp[0]->PipeCoeff_CurrentValue = TempPipeData->PipeCoeff_Values[row];
-            showCurrent(*this);
-        } else if (row == lbPipeCoeff->ListIndex()) {
-            makeCurrentCoeff(row);
-        }
+        if (row != currentCoeffRow_) return;
+        PrefsTemp[0]->PipeCoeff_CurrentName = TempPipeData->PipeCoeff_Names[row];
+        if (prefs::UsableCoeff(TempPipeData->PipeCoeff_Values[row]))
+            PrefsTemp[0]->PipeCoeff_CurrentValue = TempPipeData->PipeCoeff_Values[row];
+        showCurrent(*this);
     });
 }
 
@@ -145,8 +142,9 @@ void Preferences::bbPipeCoeffAdd_Action()
 }
 
 // Removing the current coefficient's row hands the coefficient to the last row bearing
-// the same name, with that row's own value, or else to the first row. Removing a row
-// that was refused as current leaves the current coefficient, and chooses its row again.
+// the same name, with that row's own value, or else to the first row. Removing any
+// other row leaves the current coefficient, and chooses its row again. Typed text taken
+// first cannot change which row is current, so this is the row the label named.
 void Preferences::bbPipeCoeffDel_Action()
 {
     takeTypedCells();

@@ -1,6 +1,7 @@
 // The Pipes tab worked with the mouse and the keyboard: the coefficient list acts on the
-// row the user chose, text typed into a cell is taken before a button of the tab acts,
-// and a coefficient is current only with a value new designs can compute with.
+// row the user chose, text typed into a cell is taken before a button of the tab acts
+// without choosing another coefficient, and a coefficient is current only with a value
+// new designs can compute with.
 #include "DialogTestSupport.h"
 
 #include <QClipboard>
@@ -118,11 +119,11 @@ TEST_F(PipesTabTest, TextTypedIntoACellIsTakenBeforeAButtonOfTheTabActs)
          [](Preferences& d) {
              EXPECT_EQ(d.TempPipeData->PipeCoeff_Values.mid(6), (QStringList{"110", "145", "145", "0"}));
              EXPECT_EQ(d.lbPipeCoeff->Cell(8, 1), "145");
-             EXPECT_EQ(d.stCurrentCoeff->Text(), "New Coeff / 145"); // the chosen row, usable now
+             EXPECT_EQ(d.stCurrentCoeff->Text(), "Alt120 / 120"); // typing chose no coefficient
          },
          [](const PrefType& read) {
              EXPECT_EQ(read.PipeCoeff_Values, (QStringList{"110", "145", "145", "0"}));
-             EXPECT_EQ(read.PipeCoeff_CurrentValue, "145");
+             EXPECT_EQ(read.PipeCoeff_CurrentName + " / " + read.PipeCoeff_CurrentValue, "Alt120 / 120");
          }},
         {"the current coefficient's value, then +", [](Preferences& d) { Mouse::Click(d.lbPipeCoeff, 7, 0); },
          &Preferences::lbPipeCoeff, 7, 1, "130", &Preferences::bbPipeCoeffAdd,
@@ -247,5 +248,51 @@ TEST_F(PipesTabTest, RemovingTheCurrentRowHandsItToTheLastRowOfItsName)
         EXPECT_EQ(d->stCurrentCoeff->Text(), c.after);
         EXPECT_EQ(d->lbPipeCoeff->ListIndex(), c.chosen);
         EXPECT_EQ(d->bbPipeCoeffDel->Enabled(), c.chosen > d->MaxDefaultCoeffs);
+    }
+}
+
+// A value typed into a new row, with the cell still open or ended by Return, chooses no
+// coefficient: "-" and OK act on the coefficient the label showed when they were pressed.
+TEST_F(PipesTabTest, TypingIntoARowLeavesTheCoefficientTheLabelShows)
+{
+    const struct {
+        const char* typed;
+        bool returnFirst;
+        bool ok; // else "-"
+    } cases[] = {
+        {"140", false, false}, {"0.5", false, false}, {"140", false, true},
+        {"140", true, false},  {"0.5", true, false},  {"140", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.returnFirst ? ", Return" : "") << (c.ok ? ", OK" : ", -"));
+        WriteFiles(false);
+        {
+            auto d = OpenPipesTab();
+            Mouse::Click(d->lbPipeCoeff, 7, 0); // "Plastic" 145
+            Mouse::Click(d->bbPipeCoeffAdd);
+            QLineEdit* e = Mouse::Type(d->lbPipeCoeff, 8, 1, QString::fromLatin1(c.typed));
+            ASSERT_NE(e, nullptr);
+            if (c.returnFirst) {
+                QTest::keyClick(e, Qt::Key_Return);
+                QTest::qWait(20);
+                EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.value(8), c.typed);
+            }
+            const QString shown = d->stCurrentCoeff->Text();
+            EXPECT_EQ(shown, "Plastic / 145");
+            if (!c.ok) {
+                Mouse::Click(d->bbPipeCoeffDel);
+                EXPECT_EQ(Rows(d->lbPipeCoeff).mid(6), (QStringList{"Old & rough", "Plastic"}));
+                EXPECT_EQ(d->stCurrentCoeff->Text(), shown);
+                EXPECT_EQ(Current(*d), shown);
+                EXPECT_EQ(d->lbPipeCoeff->ListIndex(), 7);
+            }
+            Mouse::Click(d->pbOK);
+        }
+        EXPECT_EQ(Globals::PrefValues[0]->PipeCoeff_CurrentName + " / " + Globals::PrefValues[0]->PipeCoeff_CurrentValue,
+                  "Plastic / 145");
+        EXPECT_TRUE(fileHoldsCurrent(PrefsBytes(), "Plastic", "145"));
+        const PrefPair read = readBack();
+        EXPECT_EQ(read[0]->PipeCoeff_Values,
+                  c.ok ? (QStringList{"110", "145", QString::fromLatin1(c.typed)}) : (QStringList{"110", "145"}));
     }
 }

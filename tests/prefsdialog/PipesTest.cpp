@@ -350,8 +350,8 @@ TEST_F(DialogTest, ACurrentCoefficientNoRowBearsStaysCurrent)
 
 // A row that cannot become current (its value is no positive number) stays chosen, whether
 // clicked or chosen by code, while the current coefficient and its label stay as they were;
-// a second click opens the cell, and the row becomes current once its value can be used.
-TEST_F(DialogTest, ARowRefusedAsCurrentStaysChosenUntilItsValueCanBeUsed)
+// a second click opens the cell, and once its value can be used a click makes it current.
+TEST_F(DialogTest, ARowRefusedAsCurrentStaysChosenUntilClickedWithAUsableValue)
 {
     WriteFiles(false);
     auto d = Open();
@@ -382,7 +382,10 @@ TEST_F(DialogTest, ARowRefusedAsCurrentStaysChosenUntilItsValueCanBeUsed)
     QTest::keyClick(value, Qt::Key_Return);
     QTest::qWait(20);
     EXPECT_EQ(d->TempPipeData->PipeCoeff_Values.value(8), "125");
-    EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 125") << "the chosen row can be current now";
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "Plastic / 145") << "an edit chooses no coefficient";
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(8, 0));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_EQ(d->stCurrentCoeff->Text(), "New Coeff / 125");
 
     d->pbOK->Push();
     auto again = Open();
