@@ -5,7 +5,9 @@
 #include "platform/widgets/Window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -139,9 +141,52 @@ void Control::RaiseLostFocus()
     if (!self) return;
     leaving_ = false;
     edited_ = false;
+    away_ = false;
 }
 
 void Control::RaiseOpen() { Deliver(Open); }
+
+QLineEdit* Control::typingLine() const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget_)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(widget_);
+}
+
+bool Control::focusGoesToOwnPopup() const
+{
+    // The new focus is known before the old one is told; a popup's list belongs to its
+    // box across the window boundary, which isAncestorOf does not cross.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == widget_) return w != QApplication::focusWidget();
+    return false;
+}
+
+void Control::keepCaret()
+{
+    // A trip that goes on (a popup opening from the menu bar) keeps what was kept first.
+    if (away_) return;
+    away_ = true;
+    QLineEdit* line = typingLine();
+    if (!line) return;
+    awayText_ = line->text();
+    awayCaret_ = line->cursorPosition();
+    awaySelStart_ = line->selectionStart();
+    awaySelLength_ = int(line->selectedText().size());
+}
+
+void Control::restoreCaret()
+{
+    away_ = false;
+    QLineEdit* line = typingLine();
+    // A command chosen on the way changed the text: what it shows now stands.
+    if (!line || line->text() != awayText_) return;
+    if (awaySelStart_ < 0 || awaySelLength_ == 0)
+        line->setCursorPosition(awayCaret_);
+    else if (awayCaret_ == awaySelStart_)
+        line->setSelection(awaySelStart_ + awaySelLength_, -awaySelLength_);
+    else
+        line->setSelection(awaySelStart_, awaySelLength_);
+}
 
 void Control::OnDoubleClick() { Deliver(DoubleClick); }
 
@@ -159,12 +204,25 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         if (watched != widget_ && widget_->focusProxy() != watched) break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool in = event->type() == QEvent::FocusIn;
         // However the focus came here, even with the click that brought the window
         // back, the edits held in other boxes are taken before this box is entered.
-        if (event->type() == QEvent::FocusIn && window_) window_->LeaveEditedControls(this);
+        if (in && window_) window_->LeaveEditedControls(this);
+        // The menu bar taking the keyboard (Alt) and the box's own list are no move:
+        // the user is still typing here when the focus comes back.
+        if (!in && (reason == Qt::MenuBarFocusReason || focusGoesToOwnPopup())) {
+            keepCaret();
+            break;
+        }
+        if (in && away_ && (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason)) {
+            restoreCaret();
+            break;
+        }
+        if (in) away_ = false;
         // A popup opening or the window losing activation is no change of focus.
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
-        if (event->type() == QEvent::FocusIn)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)
+            break;
+        if (in)
             Deliver(GotFocus);
         else
             RaiseLostFocus();

@@ -9,6 +9,7 @@
 
 class QWidget;
 class QKeyEvent;
+class QLineEdit;
 
 namespace platform {
 
@@ -113,6 +114,13 @@ protected:
 
 private:
     QPoint originInWindow() const;
+    // The line the user types into: the field itself or a combo box's own, else null.
+    QLineEdit* typingLine() const;
+    // Whether the focus leaving now goes into a popup of this control's own (a combo
+    // box's list), which is no leave.
+    bool focusGoesToOwnPopup() const;
+    void keepCaret();
+    void restoreCaret();
 
     Control* origin_ = nullptr;
     int width_ = 0;
@@ -124,6 +132,14 @@ private:
     bool bold_ = false;
     bool edited_ = false;
     bool leaving_ = false;
+    // Set while the focus is away on a trip that is no move (the menu bar taking the
+    // keyboard, the box's own list): on its return the caret and selection are put back,
+    // which Qt clears as the focus goes.
+    bool away_ = false;
+    QString awayText_;
+    int awayCaret_ = 0;
+    int awaySelStart_ = -1;
+    int awaySelLength_ = 0;
 };
 
 } // namespace platform

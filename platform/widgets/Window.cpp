@@ -26,8 +26,11 @@ Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this
     if (!lastActive()) lastActive() = this;
     // Any widget of this window taking the focus, by whatever route (a click that also
     // activates the window, a list's cell editor), ends the edits held elsewhere.
+    // The menu bar taking the keyboard (Alt) is no move: the user goes on typing after it.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this) LeaveEditedControls(ControlOf(now));
+        if (!now || now->window() != this) return;
+        if (QWidget* bar = menuWidget(); bar && (now == bar || bar->isAncestorOf(now))) return;
+        LeaveEditedControls(ControlOf(now));
     });
 }
 

@@ -293,6 +293,14 @@ TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
         {"typing", false, [](wMain&, platform::Control* box, const QString& t) { SelectAllAndType(box, t); }},
         {"the Edit menu's Paste", false, paste([](wMain& w, platform::Control*) { w.EditPaste()->Trigger(); })},
         {"Ctrl+V", false, paste([](wMain&, platform::Control* box) { Key(box, Qt::Key_V, Qt::ControlModifier); })},
+        {"Paste from the Edit menu opened with Alt+E", false, paste([](wMain& w, platform::Control* box) {
+             QTest::keyClick(LineOf(box), Qt::Key_E, Qt::AltModifier);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             menu->setActiveAction(w.EditPaste()->QtAction());
+             QTest::keyClick(menu, Qt::Key_Return);
+             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+         })},
         {"the context menu's Paste", false, paste([](wMain&, platform::Control* box) {
              std::unique_ptr<QMenu> menu(LineOf(box)->createStandardContextMenu());
              QAction* pasteItem = nullptr;
@@ -352,6 +360,13 @@ TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
     } moves[] = {
         {"Save with the cursor still in it", false, [](wMain&, platform::Control*) {}},
         {"a click into another field", true, [](wMain&, platform::Control* other) { ClickInto(other); }},
+        {"Alt, then a click into another field", true,
+         [](wMain& w, platform::Control* other) {
+             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+             ASSERT_TRUE(w.menuWidget()->hasFocus());
+             ClickInto(other);
+         }},
         {"a switch to another window, then a click into another field", true,
          [](wMain& w, platform::Control* other) {
              QWidget elsewhere;
@@ -429,4 +444,221 @@ TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
             }
         }
     }
+}
+
+namespace {
+// The keys reach the widget with the focus, as they do from the keyboard.
+void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, mods);
+    QApplication::processEvents();
+}
+
+// Alt alone, pressed and let go, as the menu bar watches for it.
+void TapAlt()
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+struct Caret {
+    QString text;
+    int position, selectionStart, selectionLength;
+    bool operator==(const Caret&) const = default;
+};
+Caret CaretOf(platform::Control* box)
+{
+    QLineEdit* line = LineOf(box);
+    return {line->text(), line->cursorPosition(), line->selectionStart(), int(line->selectedText().size())};
+}
+// What the four boxes under test store in the design.
+std::vector<float> Held(const SystemType& s) { return {s.DKTankReserve, s.LateralLength, s.ResidualHead, s.OrificeSize}; }
+
+std::ostream& operator<<(std::ostream& os, const Caret& c)
+{
+    return os << '"' << c.text.toStdString() << "\" caret " << c.position << " selection " << c.selectionStart << '+'
+              << c.selectionLength;
+}
+} // namespace
+
+// The menu bar taking the keyboard, a box's own list or context menu, and the window
+// going to the back and coming forward are no move: the box keeps its text, caret,
+// selection and edit, and typing on and leaving by a click gives what typing the whole
+// value and leaving by a click gives.
+TEST_F(FocusedField, RoutesThatAreNoMoveLeaveTheTypingAsItWas)
+{
+    using Route = std::function<void(wMain&, platform::Control* box)>;
+    const struct {
+        const char* name;
+        bool comboOnly;
+        Route route;
+    } routes[] = {
+        {"Alt, then Alt again", false,
+         [](wMain& w, platform::Control* box) {
+             const std::vector<float> held = Held(*Globals::SysVal);
+             TapAlt();
+             EXPECT_TRUE(w.menuWidget()->hasFocus()) << "the menu bar has the keyboard";
+             EXPECT_TRUE(box->Edited());
+             EXPECT_EQ(Held(*Globals::SysVal), held);
+             TapAlt();
+         }},
+        {"Alt, then Escape", false,
+         [](wMain&, platform::Control*) {
+             TapAlt();
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"Alt+F, then Escape twice", false,
+         [](wMain&, platform::Control*) {
+             KeyToFocus(Qt::Key_F, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"the box's own list opened by Alt+Down and closed with Escape", true,
+         [](wMain&, platform::Control*) {
+             KeyToFocus(Qt::Key_Down, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list opens";
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"the box's own list opened by its arrow and closed with Escape", true,
+         [](wMain&, platform::Control* box) {
+             QWidget* combo = box->Widget();
+             QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+             QApplication::processEvents();
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list opens";
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"the context menu closed with Escape", false,
+         [](wMain&, platform::Control* box) {
+             QLineEdit* line = LineOf(box);
+             const QPoint at(4, 6);
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+             QApplication::sendEvent(line, &menu);
+             QApplication::processEvents();
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opens";
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"the window sent back and brought forward", false,
+         [](wMain& w, platform::Control*) {
+             QWidget elsewhere;
+             elsewhere.resize(200, 100);
+             elsewhere.show();
+             elsewhere.activateWindow();
+             QApplication::processEvents();
+             ASSERT_FALSE(w.isActiveWindow());
+             w.activateWindow();
+             QApplication::processEvents();
+             ASSERT_TRUE(w.isActiveWindow());
+         }},
+    };
+    const struct {
+        const char* box;
+        const char* other;
+        const char* first; // typed before the route
+        const char* rest;  // typed after it
+    } boxes[] = {
+        {"efReserve", "efSurge", "50", "0"},
+        {"efLateralLength", "efLateralsPerCell", "12.34", "5"},
+        {"cboResidualHead", "cboOrificeSpacing", "2.7", "5"},
+        {"cboOrificeSize", "cboOrificeSpacing", "5/6", "4"},
+    };
+
+    auto start = [&](const char* boxName) -> wMain& {
+        wMain& w = Open();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        Reveal(w.Find(boxName));
+        return w;
+    };
+    auto saved = [&](wMain& w) {
+        Command("Save")(w);
+        const QByteArray file = Contents(projects.filePath("saved.kvkp"));
+        QFile::remove(projects.filePath("saved.kvkp"));
+        return file;
+    };
+
+    for (const auto& b : boxes) {
+        const bool combo = QString(b.box).startsWith("cbo");
+        const QString whole = QString::fromLatin1(b.first) + b.rest;
+        QString typedShown;
+        QByteArray typedFile;
+        {
+            wMain& w = start(b.box);
+            SelectAllAndType(w.Find(b.box), whole);
+            ClickInto(w.Find(b.other));
+            typedShown = TextOf(w.Find(b.box));
+            typedFile = saved(w);
+            window.reset();
+        }
+        for (const auto& r : routes) {
+            if (r.comboOnly && !combo) continue;
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(b.box, r.name).toStdString());
+            wMain& w = start(b.box);
+            platform::Control* box = w.Find(b.box);
+            SelectAllAndType(box, b.first);
+            const std::vector<float> before = Held(Design());
+            LineOf(box)->cursorBackward(true, 1); // a caret and a selection of the user's own
+            const Caret typing = CaretOf(box);
+            r.route(w, box);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(box->HasFocus());
+            EXPECT_EQ(CaretOf(box), typing);
+            EXPECT_TRUE(box->Edited()) << "the edit is not taken yet";
+            EXPECT_EQ(Held(Design()), before);
+            LineOf(box)->end(false);
+            QTest::keyClicks(LineOf(box), b.rest);
+            ClickInto(w.Find(b.other));
+            EXPECT_EQ(TextOf(box).toStdString(), typedShown.toStdString());
+            EXPECT_EQ(saved(w).toStdString(), typedFile.toStdString());
+            window.reset();
+        }
+    }
+}
+
+// Save chosen from the File menu opened with Alt+F takes the edit first: the file holds
+// the volume converted, as after typing and leaving by a click.
+TEST_F(FocusedField, SaveFromTheMenuOpenedWithAltTakesTheEdit)
+{
+    QByteArray files[2];
+    for (int byMenu = 0; byMenu < 2; ++byMenu) {
+        wMain& w = Open();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        platform::Control* box = w.Find("efReserve");
+        Reveal(box);
+        SelectAllAndType(box, "500");
+        dialogs->push(projects.filePath("saved.kvkp"));
+        if (byMenu) {
+            KeyToFocus(Qt::Key_F, Qt::AltModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* save = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == "Save") save = a;
+            ASSERT_NE(save, nullptr);
+            menu->setActiveAction(save);
+            KeyToFocus(Qt::Key_Return);
+            QApplication::processEvents();
+        } else {
+            ClickInto(w.Find("efSurge"));
+            w.RunMenuHandler("FileSave");
+        }
+        EXPECT_EQ(TextOf(box), "502") << "the volume the depths hold";
+        EXPECT_FALSE(box->Edited());
+        files[byMenu] = Contents(projects.filePath("saved.kvkp"));
+        EXPECT_FALSE(files[byMenu].isEmpty());
+        QFile::remove(projects.filePath("saved.kvkp"));
+        window.reset();
+    }
+    EXPECT_EQ(files[1].toStdString(), files[0].toStdString());
 }
