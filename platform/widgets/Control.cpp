@@ -154,10 +154,12 @@ QLineEdit* Control::typingLine() const
 
 bool Control::focusGoesToOwnPopup() const
 {
-    // The new focus is known before the old one is told; a popup's list belongs to its
-    // box across the window boundary, which isAncestorOf does not cross.
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w == widget_) return w != QApplication::focusWidget();
+    // The new focus is known before the old one is told; a combo box's list is a window
+    // of its own whose parent is the box, a boundary isAncestorOf does not cross.
+    QWidget* now = QApplication::focusWidget();
+    if (!qobject_cast<QComboBox*>(widget_) || !now || now->window() == widget_->window()) return false;
+    for (QWidget* w = now; w; w = w->parentWidget())
+        if (w == widget_) return true;
     return false;
 }
 
