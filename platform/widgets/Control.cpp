@@ -182,7 +182,7 @@ void Control::restoreCaret()
     QLineEdit* line = typingLine();
     // A command chosen on the way changed the text: what it shows now stands.
     if (!line || line->text() != awayText_) return;
-    if (awaySelStart_ < 0 || awaySelLength_ == 0)
+    if (awaySelLength_ == 0)
         line->setCursorPosition(awayCaret_);
     else if (awayCaret_ == awaySelStart_)
         line->setSelection(awaySelStart_ + awaySelLength_, -awaySelLength_);

@@ -138,7 +138,7 @@ private:
     bool away_ = false;
     QString awayText_;
     int awayCaret_ = 0;
-    int awaySelStart_ = -1;
+    int awaySelStart_ = 0;
     int awaySelLength_ = 0;
 };
 
