@@ -190,6 +190,13 @@ void Control::restoreCaret()
         line->setSelection(awaySelStart_, awaySelLength_);
 }
 
+bool Control::Shown() const
+{
+    // Against the window, not the flag: the flag of a page's field is cleared only as
+    // the hide reaches it, after the page's own.
+    return widget_->isVisibleTo(widget_->window()) && widget_->isEnabled();
+}
+
 void Control::OnDoubleClick() { Deliver(DoubleClick); }
 
 bool Control::eventFilter(QObject* watched, QEvent* event)
@@ -202,11 +209,25 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         if (DeliverResult<bool, const QString&>(KeyDown, false, key)) return true;
         break;
     }
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        // A field that stops being shown is left. Qt moves the focus off a page that
+        // hides, which leaves it; with the menu bar holding the keyboard it moves
+        // nothing, so the edit is taken here, before the next page shows. Shown is
+        // against the window: the window minimized or closing is no move.
+        if (watched != widget_ || Shown()) break;
+        // On a trip to the menu bar, which will give the keyboard back here.
+        if (away_ && window_) window_->KeepKeyboardReturn(this);
+        if (edited_ && !leaving_) RaiseLostFocus();
+        break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (watched != widget_ && widget_->focusProxy() != watched) break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool in = event->type() == QEvent::FocusIn;
+        // The keyboard handed back to a field whose page was hidden meanwhile (the menu
+        // bar returns it where it took it from) is no arrival: the window moves it on.
+        if (in && !Shown()) break;
         // However the focus came here, even with the click that brought the window
         // back, the edits held in other boxes are taken before this box is entered.
         if (in && window_) window_->LeaveEditedControls(this);

@@ -75,6 +75,8 @@ public:
 
     void SetFocus();
     bool HasFocus() const;
+    // Whether the user can see and reach it: shown on the page in front, and enabled.
+    bool Shown() const;
     // Whether the user changed the control's text (typing, pasting, the Edit menu) since
     // it was last left or its text was set from code. A leave stores a field only after
     // an edit, so a visit or a second command changes nothing; TakeEdit answers and clears it.

@@ -100,7 +100,11 @@ int TabPanel::TabBarHeight() const { return bar_->sizeHint().height(); }
 
 void TabPanel::show(int tab)
 {
-    for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(int(i) == tab);
+    // The pages going are hidden first: the fields on them are left, and the keyboard
+    // moved off them, before anything on the new page shows.
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (int(i) != tab) pages_[i]->setVisible(false);
+    if (tab >= 0 && tab < int(pages_.size())) pages_[size_t(tab)]->setVisible(true);
     static_cast<PanelWidget*>(widget_)->arrange();
 }
 

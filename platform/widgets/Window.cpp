@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -30,6 +32,11 @@ Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now->window() != this) return;
         if (QWidget* bar = menuWidget(); bar && (now == bar || bar->isAncestorOf(now))) return;
+        if (isVisible() && !shown(now)) {
+            moveFocusOn(now);
+            return;
+        }
+        tripControl_ = nullptr;
         LeaveEditedControls(ControlOf(now));
     });
 }
@@ -120,6 +127,41 @@ void Window::LeaveEditedControls(const Control* except)
     for (const QPointer<Control>& c : edited)
         if (self && c && c != except && c->Edited() && !c->Leaving()) c->RaiseLostFocus();
     if (self) leaving_ = false;
+}
+
+bool Window::shown(const QWidget* w) const { return w->isVisibleTo(this) && w->isEnabled(); }
+
+QWidget* Window::nextShown(QWidget* from) const
+{
+    // As Qt picks when a page holding the focus hides: the next widget in the tab chain
+    // that is shown and enabled.
+    const Qt::FocusPolicy reached =
+        QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus : Qt::StrongFocus;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (w->window() == this && (w->focusPolicy() & reached) == reached && !w->focusProxy() && shown(w)) return w;
+    return nullptr;
+}
+
+void Window::KeepKeyboardReturn(Control* c)
+{
+    tripControl_ = c;
+    tripReturn_ = nextShown(c->Widget());
+}
+
+void Window::moveFocusOn(QWidget* from)
+{
+    // The menu bar gives the keyboard back to the widget it took it from, even when that
+    // one was hidden meanwhile: it goes where it would have gone had the keyboard been
+    // there as the page hid.
+    QWidget* to = tripControl_ && ControlOf(from) == tripControl_ && tripReturn_ && shown(tripReturn_)
+                      ? tripReturn_.data()
+                      : nextShown(from);
+    tripControl_ = nullptr;
+    tripReturn_ = nullptr;
+    if (to)
+        to->setFocus(Qt::TabFocusReason);
+    else
+        from->clearFocus();
 }
 
 bool Window::HasMenuHandler(const QString& itemName) const { return menuHandlers_.count(itemName) > 0; }

@@ -5,6 +5,7 @@
 #include "platform/widgets/Control.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     // edit may sit in a box without the focus: text dropped into it, or typing left
     // behind when a click into another field also brought the window back.
     void LeaveEditedControls(const Control* except = nullptr);
+    // A control hidden while the menu bar holds the keyboard it took from there: where
+    // the keyboard goes when the menu bar gives it back, worked out now, before another
+    // page shows.
+    void KeepKeyboardReturn(Control* c);
     Timer* FindTimer(const QString& name) const;
 
     void SetMenuBar(MenuBar* bar);
@@ -78,6 +83,10 @@ protected:
 
 private:
     void applyContentSize();
+    bool shown(const QWidget* w) const;
+    QWidget* nextShown(QWidget* from) const;
+    // Sends the keyboard on from a widget that is not shown.
+    void moveFocusOn(QWidget* from);
 
     QWidget* content_;
     QSize contentSize_; // invalid until SetContentSize
@@ -89,6 +98,8 @@ private:
     bool opened_ = false;
     bool leaving_ = false;
     QMetaObject::Connection focusWatch_;
+    QPointer<Control> tripControl_;
+    QPointer<QWidget> tripReturn_;
 };
 
 } // namespace platform

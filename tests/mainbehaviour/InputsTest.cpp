@@ -59,6 +59,7 @@ TEST_F(MainWindowTest, ReturnAndTabWalkTheInputChain)
         else
             chain.push_back(w->efDesignFlowRate);
         chain.insert(chain.end(), {w->efAddonLbl, w->efAddon, w->efTransLenPreV});
+        testsupport::Reveal(w->efTransLenPreV); // the keyboard never rests on a hidden page
         w->efTransLenPreV->SetFocus();
         for (size_t i = 0; i + 1 < chain.size(); ++i) {
             SCOPED_TRACE(i);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <map>
@@ -544,6 +545,15 @@ TEST_F(FocusedField, RoutesThatAreNoMoveLeaveTheTypingAsItWas)
              ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opens";
              KeyToFocus(Qt::Key_Escape);
          }},
+        {"the window minimized and restored", false,
+         [](wMain& w, platform::Control*) {
+             w.showMinimized();
+             QApplication::processEvents();
+             w.showNormal();
+             w.activateWindow();
+             QApplication::processEvents();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+         }},
         {"the window sent back and brought forward", false,
          [](wMain& w, platform::Control*) {
              QWidget elsewhere;
@@ -661,4 +671,102 @@ TEST_F(FocusedField, SaveFromTheMenuOpenedWithAltTakesTheEdit)
         window.reset();
     }
     EXPECT_EQ(files[1].toStdString(), files[0].toStdString());
+}
+
+namespace {
+// A click on the header of the tab with that caption.
+void ClickTab(wMain& w, const QString& caption)
+{
+    auto* bar = w.tabMain->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (w.tabMain->Caption(i) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QApplication::processEvents();
+            ASSERT_EQ(w.tabMain->Value(), i);
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+std::string Depths(wMain& w) { return QStringList{w.stTVHWA->Text(), w.stTVOn->Text(), w.stTVOff->Text()}.join(" / ").toStdString(); }
+std::string ClassOf(const QWidget* w) { return w ? w->metaObject()->className() : "none"; }
+} // namespace
+
+// Another tab shown while the menu bar holds the keyboard is a move: the field is left
+// before the tab shows, as after a plain click on its header. The keyboard then never
+// goes back to the field on the hidden page: what is typed next changes nothing there.
+TEST_F(FocusedField, AnotherTabShownIsAMoveWhateverHoldsTheKeyboard)
+{
+    using Route = std::function<void(wMain&, const QString& tab)>;
+    const struct {
+        const char* name;
+        Route route;
+    } routes[] = {
+        {"a click on another tab's header", [](wMain& w, const QString& tab) { ClickTab(w, tab); }},
+        {"Alt, then a click on another tab's header",
+         [](wMain& w, const QString& tab) {
+             TapAlt();
+             ASSERT_TRUE(w.menuWidget()->hasFocus());
+             ClickTab(w, tab);
+         }},
+        {"Alt+F, Escape, then a click on another tab's header",
+         [](wMain& w, const QString& tab) {
+             KeyToFocus(Qt::Key_F, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             ASSERT_TRUE(w.menuWidget()->hasFocus());
+             ClickTab(w, tab);
+         }},
+    };
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* tab;
+    } boxes[] = {
+        {"efReserve", "500", "Tank Volumes"},
+        {"efLateralLength", "12.34", "Chart"},
+    };
+    for (const auto& b : boxes) {
+        std::string shown, depths, focus;
+        std::vector<float> held;
+        for (const auto& r : routes) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(b.box, r.name).toStdString());
+            wMain& w = Open();
+            w.show();
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            Click(w.rbDosing(1)); // timed dosing
+            platform::Control* box = w.Find(b.box);
+            Reveal(box);
+            SelectAllAndType(box, b.typed);
+            r.route(w, b.tab);
+            EXPECT_FALSE(box->Edited()) << "the field is left before the tab shows";
+            if (shown.empty()) {
+                shown = TextOf(box).toStdString(), depths = Depths(w), held = Held(Design());
+                ASSERT_NE(shown, b.typed) << "leaving the field tidies or converts it";
+            } else {
+                EXPECT_EQ(TextOf(box).toStdString(), shown);
+                EXPECT_EQ(Depths(w), depths);
+                EXPECT_EQ(Held(Design()), held);
+            }
+
+            // Escape gives the keyboard back, then a key is typed.
+            KeyToFocus(Qt::Key_Escape);
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(!f || (f->isVisible() && f->isEnabled())) << "the keyboard rests on a hidden " << ClassOf(f);
+            if (focus.empty())
+                focus = ClassOf(f);
+            else
+                EXPECT_EQ(ClassOf(f), focus) << "as a plain click leaves it";
+            KeyToFocus(Qt::Key_7);
+            KeyToFocus(Qt::Key_Tab);
+            KeyToFocus(Qt::Key_8);
+            EXPECT_EQ(TextOf(box).toStdString(), shown);
+            EXPECT_FALSE(box->Edited());
+            EXPECT_EQ(Held(Design()), held);
+            window.reset();
+        }
+    }
 }

@@ -254,3 +254,45 @@ TEST(KeysAndFocus, ComboBoxKeysAndFocusLikeAField)
     other->SetFocus();
     EXPECT_EQ(lost, 1);
 }
+
+// A field with an edit that stops being shown is left, wherever the keyboard is (here:
+// nowhere in the window, as while the menu bar holds it): by another tab, or its panel
+// hidden or disabled. The window minimized or closing is no move.
+TEST(KeysAndFocus, AnEditedFieldThatStopsBeingShownIsLeft)
+{
+    const struct {
+        const char* name;
+        int leaves;
+        std::function<void(WidgetWindow&)> act;
+    } cases[] = {
+        {"another tab", 1, [](WidgetWindow& w) { w.tabs->SetValue(1); }},
+        {"its group box hidden", 1, [](WidgetWindow& w) { w.box->SetVisible(false); }},
+        {"its group box disabled", 1, [](WidgetWindow& w) { w.box->SetEnabled(false); }},
+        {"the tab panel disabled", 1, [](WidgetWindow& w) { w.tabs->SetEnabled(false); }},
+        {"the window minimized and restored", 0,
+         [](WidgetWindow& w) {
+             w.window->showMinimized();
+             QApplication::processEvents();
+             w.window->showNormal();
+             QApplication::processEvents();
+         }},
+        {"the window closed", 0, [](WidgetWindow& w) { w.window->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WidgetWindow w;
+        auto* ef = w.add<EditField>(60, 90, 80, 19, false);
+        int left = 0;
+        ef->LostFocus = [&] {
+            EXPECT_FALSE(w.tabs->Page(2)->isVisible()) << "left before the other page shows";
+            ++left;
+        };
+        w.window->show();
+        QApplication::setActiveWindow(w.window.get());
+        static_cast<QLineEdit*>(ef->Widget())->insert("5");
+        ASSERT_TRUE(ef->Edited());
+        c.act(w);
+        EXPECT_EQ(left, c.leaves);
+        EXPECT_EQ(ef->Edited(), c.leaves == 0);
+    }
+}
