@@ -726,6 +726,7 @@ TEST_F(FocusedField, AnotherTabShownIsAMoveWhateverHoldsTheKeyboard)
     } boxes[] = {
         {"efReserve", "500", "Tank Volumes"},
         {"efLateralLength", "12.34", "Chart"},
+        {"efReserve", "99999999999999999999999999999999999999999999", "Tank Volumes"},
     };
     for (const auto& b : boxes) {
         std::string shown, depths, focus;
