@@ -17,9 +17,12 @@ namespace platform {
 
 QString Keys::FromEvent(const QKeyEvent& e)
 {
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    const Qt::KeyboardModifiers mods = e.modifiers();
     auto one = [](char16_t c) { return QString(QChar(c)); };
-    switch (e.key()) {
+    // Named keys held with Control, Alt or Meta are the box's own commands (a word left,
+    // the list opened), not keys of the filter; their text is no character either.
+    const bool named = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (named ? e.key() : 0) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return one(Tab);
     case Qt::Key_Return: return one(Return);
@@ -37,9 +40,17 @@ QString Keys::FromEvent(const QKeyEvent& e)
     case Qt::Key_PageDown: return one(12);
     default: break;
     }
+    // Every key a text box would type reaches the filter, whatever is held: on Linux an
+    // Alt+letter that no shortcut claims types its letter, and AltGr's characters come
+    // with Ctrl+Alt on some systems. Control alone, with or without Shift, types nothing.
     const QString text = e.text();
-    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return {};
-    return text.left(1);
+    if (text.isEmpty()) return {};
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) return text.left(1);
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
+    if (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) return text.left(2);
+    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return text.left(1);
+    return {};
 }
 
 Control::Control(Window* window, QWidget* widget) : QObject(nullptr), widget_(widget), window_(window)
@@ -228,6 +239,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         // The keyboard handed back to a field whose page was hidden meanwhile (the menu
         // bar returns it where it took it from) is no arrival: the window moves it on.
         if (in && !Shown()) break;
+        // Nor is it one when the field was hidden or disabled on that trip and is shown
+        // again by now: that trip was a move, and the keyboard goes where a plain click
+        // would have left it, not back into text the leave has already converted.
+        if (in && reason == Qt::MenuBarFocusReason && window_ && window_->SendsOnFromTrip(this)) break;
         // However the focus came here, even with the click that brought the window
         // back, the edits held in other boxes are taken before this box is entered.
         if (in && window_) window_->LeaveEditedControls(this);

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -29,10 +31,14 @@ Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this
     // Any widget of this window taking the focus, by whatever route (a click that also
     // activates the window, a list's cell editor), ends the edits held elsewhere.
     // The menu bar taking the keyboard (Alt) is no move: the user goes on typing after it.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (QWidget* bar = menuWidget(); bar && (now == bar || bar->isAncestorOf(now))) return;
-        if (isVisible() && !shown(now)) {
+        if (QWidget* bar = menuWidget(); bar && (now == bar || bar->isAncestorOf(now))) {
+            if (old && old != bar && !bar->isAncestorOf(old) && old->window() == this) barTookFrom_ = old;
+            return;
+        }
+        const bool backFromMove = std::exchange(tripBack_, false) && tripControl_ && ControlOf(now) == tripControl_;
+        if (isVisible() && (!shown(now) || backFromMove)) {
             moveFocusOn(now);
             return;
         }
@@ -93,7 +99,12 @@ Timer* Window::FindTimer(const QString& name) const
 void Window::SetMenuBar(MenuBar* bar)
 {
     menuBar_ = bar;
-    if (bar) setMenuBar(bar->CreateWidget(this));
+    if (bar) {
+        setMenuBar(bar->CreateWidget(this));
+        // Escape or Alt typed there, or a menu closing (the bar is given the keyboard
+        // back as the last one goes), is where the bar leaves keyboard mode.
+        menuWidget()->installEventFilter(this);
+    }
     if (contentSize_.isValid()) applyContentSize();
 }
 
@@ -146,6 +157,12 @@ void Window::KeepKeyboardReturn(Control* c)
 {
     tripControl_ = c;
     tripReturn_ = nextShown(c->Widget());
+}
+
+bool Window::SendsOnFromTrip(const Control* c)
+{
+    tripBack_ = c && c == tripControl_;
+    return tripBack_;
 }
 
 void Window::moveFocusOn(QWidget* from)
@@ -201,9 +218,36 @@ void Window::closeEvent(QCloseEvent* e)
     Deliver(Close);
 }
 
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuWidget()) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, &Window::checkMenuBarLetGo, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::checkMenuBarLetGo()
+{
+    // In keyboard mode the bar shows a title as current or has a menu open; without
+    // either, while it holds the keyboard, Qt found the widget it took it from disabled
+    // or gone and kept it. Letters typed would open menus, and nothing else takes them.
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || QApplication::focusWidget() != bar || bar->activeAction() || QApplication::activePopupWidget()) return;
+    QWidget* from = tripControl_ ? tripControl_->Widget() : barTookFrom_.data();
+    if (from && shown(from) && !tripControl_)
+        from->setFocus(Qt::MenuBarFocusReason);
+    else if (from)
+        moveFocusOn(from);
+    if (bar->hasFocus()) bar->clearFocus();
+}
+
 void Window::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A command chosen from the bar may have opened a dialog before the check ran.
+        QMetaObject::invokeMethod(this, &Window::checkMenuBarLetGo, Qt::QueuedConnection);
         lastActive() = this;
         // Shortcuts work without the menu opening: the items must suit this window now.
         if (menuBar_ && opened_) menuBar_->UpdateEnabled();

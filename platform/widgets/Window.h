@@ -57,6 +57,10 @@ public:
     // the keyboard goes when the menu bar gives it back, worked out now, before another
     // page shows.
     void KeepKeyboardReturn(Control* c);
+    // The menu bar hands the keyboard back to c. True when c was hidden or disabled on
+    // that trip, shown again by now or not: that trip was a move, so the keyboard goes
+    // on, as the focus change completes, to where a plain click would have left it.
+    bool SendsOnFromTrip(const Control* c);
     Timer* FindTimer(const QString& name) const;
 
     void SetMenuBar(MenuBar* bar);
@@ -80,6 +84,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyContentSize();
@@ -87,6 +92,9 @@ private:
     QWidget* nextShown(QWidget* from) const;
     // Sends the keyboard on from a widget that is not shown.
     void moveFocusOn(QWidget* from);
+    // Once the menu bar has left keyboard mode: when it kept the keyboard because the
+    // widget it took it from cannot take it back, the keyboard goes on from there.
+    void checkMenuBarLetGo();
 
     QWidget* content_;
     QSize contentSize_; // invalid until SetContentSize
@@ -100,6 +108,8 @@ private:
     QMetaObject::Connection focusWatch_;
     QPointer<Control> tripControl_;
     QPointer<QWidget> tripReturn_;
+    bool tripBack_ = false;          // the menu bar is handing the keyboard back to tripControl_
+    QPointer<QWidget> barTookFrom_;  // the widget the menu bar last took the keyboard from
 };
 
 } // namespace platform

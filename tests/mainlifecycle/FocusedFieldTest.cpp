@@ -771,3 +771,156 @@ TEST_F(FocusedField, AnotherTabShownIsAMoveWhateverHoldsTheKeyboard)
         }
     }
 }
+
+// A trip to the menu bar during which the field's page was hidden was a move: however it
+// ends (Escape, Alt, a menu opened and closed) once the page is back, the keyboard is
+// where the same clicks without Alt leave it, and what is typed next is never added to
+// the text the leave converted.
+TEST_F(FocusedField, ATripThatIncludedAMoveEndsWhereThePlainClicksLeaveTheKeyboard)
+{
+    using Route = std::function<void(wMain&, const QString& tab, const QString& home)>;
+    const struct {
+        const char* name;
+        Route route;
+    } routes[] = {
+        {"a click on another tab's header, then on the field's own",
+         [](wMain& w, const QString& tab, const QString& home) {
+             ClickTab(w, tab);
+             ClickTab(w, home);
+         }},
+        {"Alt, another tab, the field's own, then Escape",
+         [](wMain& w, const QString& tab, const QString& home) {
+             TapAlt();
+             ClickTab(w, tab);
+             ClickTab(w, home);
+             ASSERT_TRUE(w.menuWidget()->hasFocus());
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"Alt, another tab, the field's own, then Alt",
+         [](wMain& w, const QString& tab, const QString& home) {
+             TapAlt();
+             ClickTab(w, tab);
+             ClickTab(w, home);
+             TapAlt();
+         }},
+        {"Alt+F, Escape, another tab, the field's own, then Escape",
+         [](wMain& w, const QString& tab, const QString& home) {
+             KeyToFocus(Qt::Key_F, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             ClickTab(w, tab);
+             ClickTab(w, home);
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"Alt, another tab, the field's own, then the File menu opened and closed",
+         [](wMain& w, const QString& tab, const QString& home) {
+             TapAlt();
+             ClickTab(w, tab);
+             ClickTab(w, home);
+             KeyToFocus(Qt::Key_Down);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             KeyToFocus(Qt::Key_Escape);
+         }},
+    };
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* tab;
+    } boxes[] = {
+        {"efReserve", "500", "Tank Volumes"},
+        {"efLateralLength", "12.34", "Chart"},
+    };
+    for (const auto& b : boxes) {
+        std::string shown, focus;
+        std::vector<float> held;
+        for (const auto& r : routes) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(b.box, r.name).toStdString());
+            wMain& w = Open();
+            w.show();
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            Click(w.rbDosing(1)); // timed dosing
+            platform::Control* box = w.Find(b.box);
+            Reveal(box);
+            const QString home = w.tabMain->Caption(w.tabMain->Value());
+            SelectAllAndType(box, b.typed);
+            r.route(w, b.tab, home);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            KeyToFocus(Qt::Key_7);
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_NE(f, w.menuWidget()) << "the keyboard stays in the menu bar";
+            EXPECT_FALSE(box->Edited());
+            if (shown.empty()) {
+                shown = TextOf(box).toStdString(), held = Held(Design()), focus = ClassOf(f);
+                ASSERT_NE(shown, b.typed) << "leaving the field tidies or converts it";
+            } else {
+                EXPECT_EQ(TextOf(box).toStdString(), shown);
+                EXPECT_EQ(Held(Design()), held);
+                EXPECT_EQ(ClassOf(f), focus) << "as the plain clicks leave it";
+            }
+            window.reset();
+        }
+    }
+}
+
+// Letters typed with Alt held, where no shortcut claims them, meet the box's key filter as
+// the same letters typed alone: a number box drops them, a text box takes them. Alt+F
+// still opens the File menu and types nothing.
+TEST_F(FocusedField, LettersTypedWithAltMeetTheKeyFilter)
+{
+    const struct {
+        const char* box;
+        const char* other;
+    } boxes[] = {
+        {"efLateralLength", "efLateralsPerCell"}, {"efManifoldLift", "efManifoldLength"},
+        {"efAddon", "efLateralLength"},           {"cboResidualHead", "cboOrificeSpacing"},
+        {"efReserve", "efSurge"},                 {"efProjectName1", "efProjectName2"},
+    };
+    auto run = [&](const char* boxName, const char* otherName, Qt::KeyboardModifiers mods) {
+        wMain& w = Open();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        Click(w.rbDosing(1)); // timed dosing
+        platform::Control* box = w.Find(boxName);
+        Reveal(box);
+        SelectAllAndType(box, "1");
+        for (Qt::Key k : {Qt::Key_P, Qt::Key_X, Qt::Key_C}) Key(box, k, mods);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClicks(LineOf(box), "2");
+        const QString typed = LineOf(box)->text();
+        ClickInto(w.Find(otherName));
+        const QString shown = TextOf(box);
+        Command("Save")(w);
+        const QByteArray file = Contents(projects.filePath("saved.kvkp"));
+        QFile::remove(projects.filePath("saved.kvkp"));
+        window.reset();
+        return std::tuple{typed.toStdString(), shown.toStdString(), file.toStdString()};
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        EXPECT_EQ(run(b.box, b.other, Qt::AltModifier), run(b.box, b.other, Qt::NoModifier));
+    }
+    const auto plain = run("efLateralLength", "efLateralsPerCell", Qt::NoModifier);
+    EXPECT_EQ(std::get<0>(plain), "12");
+
+    wMain& w = Open();
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    platform::Control* box = w.Find("efLateralLength");
+    Reveal(box);
+    SelectAllAndType(box, "1");
+    KeyToFocus(Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    EXPECT_EQ(menu->title().remove('&'), "File");
+    KeyToFocus(Qt::Key_Escape);
+    KeyToFocus(Qt::Key_Escape);
+    EXPECT_EQ(LineOf(box)->text(), "1");
+    EXPECT_TRUE(box->HasFocus());
+}

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +39,37 @@ TEST(KeysAndFocus, KeyDownReceivesTheCodesOfSpecialKeys)
     for (const KeyCase& c : cases) QTest::keyClick(ef->Widget(), c.key);
     ASSERT_EQ(codes.size(), std::size(cases));
     for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(codes[i], cases[i].code) << i;
+}
+
+// A key that types text reaches KeyDown as that text whatever modifier is held: Qt types
+// an Alt+letter no shortcut claims. Control alone or with Shift types nothing, and named
+// keys held with a modifier are the box's own commands.
+TEST(KeysAndFocus, KeyDownSeesEveryKeyThatTypesText)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char16_t* text;
+        const char16_t* seen;
+    } cases[] = {
+        {Qt::Key_P, Qt::AltModifier, u"p", u"p"},
+        {Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, u"X", u"X"},
+        {Qt::Key_C, Qt::MetaModifier, u"c", u"c"},
+        {Qt::Key_5, Qt::AltModifier | Qt::KeypadModifier, u"5", u"5"},
+        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, u"@", u"@"}, // AltGr on some systems
+        {Qt::Key_Eacute, Qt::NoModifier, u"\u00e9", u"\u00e9"},
+        {Qt::Key_V, Qt::ControlModifier, u"\u0016", u""},
+        {Qt::Key_V, Qt::ControlModifier, u"v", u""},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"Z", u""},
+        {Qt::Key_Left, Qt::AltModifier, u"", u""},
+        {Qt::Key_Down, Qt::AltModifier, u"", u""},
+        {Qt::Key_Return, Qt::ControlModifier, u"\r", u""},
+        {Qt::Key_Alt, Qt::AltModifier, u"", u""},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf16(c.text));
+        EXPECT_EQ(Keys::FromEvent(e), QString::fromUtf16(c.seen)) << QKeySequence(c.mods | c.key).toString().toStdString();
+    }
 }
 
 TEST(KeysAndFocus, ConsumedKeysNeverReachTheField)
