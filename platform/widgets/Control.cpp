@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,19 @@
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+// The character of text at i that a text box would type (a surrogate pair whole), or
+// empty for a control character.
+QString typedCharacter(const QString& text, qsizetype i)
+{
+    if (i >= text.size()) return {};
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) return text.mid(i, 2);
+    if (c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse) return text.mid(i, 1);
+    return {};
+}
+} // namespace
 
 QString Keys::FromEvent(const QKeyEvent& e)
 {
@@ -43,14 +57,23 @@ QString Keys::FromEvent(const QKeyEvent& e)
     // Every key a text box would type reaches the filter, whatever is held: on Linux an
     // Alt+letter that no shortcut claims types its letter, and AltGr's characters come
     // with Ctrl+Alt on some systems. Control alone, with or without Shift, types nothing.
-    const QString text = e.text();
-    if (text.isEmpty()) return {};
-    const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format) return text.left(1);
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
-    if (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) return text.left(2);
-    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return text.left(1);
-    return {};
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const QString text = e.text();
+        if (text.isEmpty() || text.at(0).category() != QChar::Other_Format) return {};
+    }
+    return typedCharacter(e.text(), 0);
+}
+
+QString Keys::FilterCommitted(const QString& committed, const std::function<bool(const QString& key)>& consumed)
+{
+    QString kept;
+    for (qsizetype i = 0; i < committed.size();) {
+        const QString ch = typedCharacter(committed, i);
+        const QString whole = ch.isEmpty() ? committed.mid(i, 1) : ch;
+        if (ch.isEmpty() || !consumed(ch)) kept += whole;
+        i += whole.size();
+    }
+    return kept;
 }
 
 Control::Control(Window* window, QWidget* widget) : QObject(nullptr), widget_(widget), window_(window)
@@ -218,6 +241,16 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         const QString key = Keys::FromEvent(*static_cast<QKeyEvent*>(event));
         if (key.isEmpty()) break;
         if (DeliverResult<bool, const QString&>(KeyDown, false, key)) return true;
+        break;
+    }
+    case QEvent::InputMethod: {
+        // A character composed from several keys reaches the filter as typed keys do.
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (!KeyDown || im->commitString().isEmpty()) break;
+        const QString kept = Keys::FilterCommitted(im->commitString(), [this](const QString& key) {
+            return DeliverResult<bool, const QString&>(KeyDown, false, key);
+        });
+        if (kept != im->commitString()) im->setCommitString(kept, im->replacementStart(), im->replacementLength());
         break;
     }
     case QEvent::Hide:

@@ -29,6 +29,9 @@ constexpr char16_t Down = 31;
 constexpr char16_t Delete = 127;   // forward delete
 // The one-character text for a Qt key event, or empty for keys that raise no KeyDown.
 QString FromEvent(const QKeyEvent& e);
+// Text an input method commits (a dead key and a letter, a compose sequence): each
+// character is offered to the filter as a key of its own; what it consumes is dropped.
+QString FilterCommitted(const QString& committed, const std::function<bool(const QString& key)>& consumed);
 } // namespace Keys
 
 class Control : public QObject {

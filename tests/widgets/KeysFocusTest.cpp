@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -70,6 +71,35 @@ TEST(KeysAndFocus, KeyDownSeesEveryKeyThatTypesText)
         const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf16(c.text));
         EXPECT_EQ(Keys::FromEvent(e), QString::fromUtf16(c.seen)) << QKeySequence(c.mods | c.key).toString().toStdString();
     }
+}
+
+// A character an input method composes from several keys (a dead key, then a letter)
+// meets the filter as a typed key; a box without a filter takes it.
+TEST(KeysAndFocus, ComposedTextMeetsTheKeyFilter)
+{
+    WidgetWindow w;
+    auto* ef = w.add<EditField>(60, 90, 80, 19, false);
+    auto* cbo = w.add<ComboBox>(60, 120, 80, 19);
+    auto* open = w.add<EditField>(60, 150, 80, 19, false);
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    QStringList offered;
+    auto digits = [&](const QString& key) {
+        offered << key;
+        return !(key.at(0) >= '0' && key.at(0) <= '9');
+    };
+    ef->KeyDown = digits;
+    cbo->KeyDown = digits;
+    for (Control* box : std::initializer_list<Control*>{ef, cbo, open}) {
+        box->SetFocus();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("4\u00e9\U0001F600" "5"));
+        QApplication::sendEvent(QApplication::focusWidget(), &composed);
+    }
+    EXPECT_EQ(ef->Text(), "45");
+    EXPECT_EQ(cbo->Text(), "45");
+    EXPECT_EQ(open->Text(), QStringLiteral("4\u00e9\U0001F600" "5"));
+    EXPECT_EQ(offered.mid(0, 4), (QStringList{"4", QStringLiteral("\u00e9"), QStringLiteral("\U0001F600"), "5"}));
 }
 
 TEST(KeysAndFocus, ConsumedKeysNeverReachTheField)

@@ -3,7 +3,9 @@
 
 #include "platform/widgets/ListBox.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -44,10 +46,14 @@ TEST(ListEditing, CellTextChangeFromTheEditorAndFromCode)
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "2x1");
-    EXPECT_EQ(editor->text(), "21");
+    QTest::keyClick(editor, Qt::Key_X, Qt::AltModifier); // typed on Linux unless refused
+    QInputMethodEvent composed;
+    composed.setCommitString("x3");
+    QApplication::sendEvent(editor, &composed);
+    EXPECT_EQ(editor->text(), "213");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(10); // the view commits an editor's text on its next turn
-    EXPECT_EQ(lb->Cell(0, 1), "21");
+    EXPECT_EQ(lb->Cell(0, 1), "213");
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1], std::make_pair(0, 1));
     EXPECT_EQ(keys.mid(0, 3), (QStringList{"2", "x", "1"}));
