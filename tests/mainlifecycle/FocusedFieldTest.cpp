@@ -7,6 +7,7 @@
 #include "mainwindow/MenuBars.h"
 #include "platform/Text.h"
 #include "prefsdialog/Preferences.h"
+#include "support/Keyboard.h"
 #include "printing/PrintDialogs.h"
 #include "project/ProjectFile.h"
 
@@ -83,6 +84,17 @@ protected:
         const project::ProjectRead r = project::ReadProjectFile(projects.filePath("saved.kvkp"), SystemType(), nullptr, 1);
         EXPECT_EQ(r.Status, project::ProjectReadStatus::Read);
         return r.State.Design;
+    }
+
+    // The window shown and active, so that keys and clicks reach it as the user's do.
+    wMain& OpenActive()
+    {
+        wMain& w = Open();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
     }
 
     printing::ScopedScriptedPrintDialogs print;
@@ -448,25 +460,8 @@ TEST_F(FocusedField, EveryEditIsTakenHoweverTheUserMovesOn)
 }
 
 namespace {
-// The keys reach the widget with the focus, as they do from the keyboard.
-void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, mods);
-    QApplication::processEvents();
-}
-
-// Alt alone, pressed and let go, as the menu bar watches for it.
-void TapAlt()
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::processEvents();
-}
+using testsupport::KeyToFocus;
+using testsupport::TapAlt;
 
 struct Caret {
     QString text;
@@ -774,49 +769,33 @@ TEST_F(FocusedField, AnotherTabShownIsAMoveWhateverHoldsTheKeyboard)
 
 // A trip to the menu bar during which the field's page was hidden was a move: however it
 // ends (Escape, Alt, a menu opened and closed) once the page is back, the keyboard is
-// where the same clicks without Alt leave it, and what is typed next is never added to
-// the text the leave converted.
+// where the same clicks without the trip leave it, and what is typed next is never added
+// to the text the leave converted.
 TEST_F(FocusedField, ATripThatIncludedAMoveEndsWhereThePlainClicksLeaveTheKeyboard)
 {
-    using Route = std::function<void(wMain&, const QString& tab, const QString& home)>;
+    // The same clicks (another tab's header, then the field's own) within each trip.
+    using Step = std::function<void(wMain&)>;
+    const Step none = [](wMain&) {};
     const struct {
         const char* name;
-        Route route;
+        Step start, end;
     } routes[] = {
-        {"a click on another tab's header, then on the field's own",
-         [](wMain& w, const QString& tab, const QString& home) {
-             ClickTab(w, tab);
-             ClickTab(w, home);
-         }},
-        {"Alt, another tab, the field's own, then Escape",
-         [](wMain& w, const QString& tab, const QString& home) {
-             TapAlt();
-             ClickTab(w, tab);
-             ClickTab(w, home);
+        {"no trip", none, none},
+        {"Alt before, Escape after", [](wMain&) { TapAlt(); },
+         [](wMain& w) {
              ASSERT_TRUE(w.menuWidget()->hasFocus());
              KeyToFocus(Qt::Key_Escape);
          }},
-        {"Alt, another tab, the field's own, then Alt",
-         [](wMain& w, const QString& tab, const QString& home) {
-             TapAlt();
-             ClickTab(w, tab);
-             ClickTab(w, home);
-             TapAlt();
-         }},
-        {"Alt+F, Escape, another tab, the field's own, then Escape",
-         [](wMain& w, const QString& tab, const QString& home) {
+        {"Alt before, Alt after", [](wMain&) { TapAlt(); }, [](wMain&) { TapAlt(); }},
+        {"Alt+F and Escape before, Escape after",
+         [](wMain&) {
              KeyToFocus(Qt::Key_F, Qt::AltModifier);
              ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
              KeyToFocus(Qt::Key_Escape);
-             ClickTab(w, tab);
-             ClickTab(w, home);
-             KeyToFocus(Qt::Key_Escape);
-         }},
-        {"Alt, another tab, the field's own, then the File menu opened and closed",
-         [](wMain& w, const QString& tab, const QString& home) {
-             TapAlt();
-             ClickTab(w, tab);
-             ClickTab(w, home);
+         },
+         [](wMain&) { KeyToFocus(Qt::Key_Escape); }},
+        {"Alt before, the File menu opened and closed after", [](wMain&) { TapAlt(); },
+         [](wMain&) {
              KeyToFocus(Qt::Key_Down);
              ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
              KeyToFocus(Qt::Key_Escape);
@@ -836,17 +815,16 @@ TEST_F(FocusedField, ATripThatIncludedAMoveEndsWhereThePlainClicksLeaveTheKeyboa
         std::vector<float> held;
         for (const auto& r : routes) {
             SCOPED_TRACE(QStringLiteral("%1: %2").arg(b.box, r.name).toStdString());
-            wMain& w = Open();
-            w.show();
-            w.activateWindow();
-            QApplication::setActiveWindow(&w);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            wMain& w = OpenActive();
             Click(w.rbDosing(1)); // timed dosing
             platform::Control* box = w.Find(b.box);
             Reveal(box);
             const QString home = w.tabMain->Caption(w.tabMain->Value());
             SelectAllAndType(box, b.typed);
-            r.route(w, b.tab, home);
+            r.start(w);
+            ClickTab(w, b.tab);
+            ClickTab(w, home);
+            r.end(w);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             KeyToFocus(Qt::Key_7);
             QWidget* f = QApplication::focusWidget();
@@ -879,11 +857,7 @@ TEST_F(FocusedField, LettersTypedWithAltMeetTheKeyFilter)
         {"efReserve", "efSurge"},                 {"efProjectName1", "efProjectName2"},
     };
     auto run = [&](const char* boxName, const char* otherName, Qt::KeyboardModifiers mods) {
-        wMain& w = Open();
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        wMain& w = OpenActive();
         Click(w.rbDosing(1)); // timed dosing
         platform::Control* box = w.Find(boxName);
         Reveal(box);
@@ -907,11 +881,7 @@ TEST_F(FocusedField, LettersTypedWithAltMeetTheKeyFilter)
     const auto plain = run("efLateralLength", "efLateralsPerCell", Qt::NoModifier);
     EXPECT_EQ(std::get<0>(plain), "12");
 
-    wMain& w = Open();
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    wMain& w = OpenActive();
     platform::Control* box = w.Find("efLateralLength");
     Reveal(box);
     SelectAllAndType(box, "1");

@@ -3,6 +3,7 @@
 // click would have left it.
 #include "DialogTestSupport.h"
 #include "mainwindow/wMain.h"
+#include "support/Keyboard.h"
 
 #include <QMenu>
 #include <QTabBar>
@@ -12,24 +13,8 @@ using dialogtest::Mouse;
 using dialogtest::PipesTabTest;
 
 namespace {
-// Keys as the keyboard sends them: to whatever holds it, a menu open first.
-void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, mods);
-    QApplication::processEvents();
-}
-
-void TapAlt()
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::processEvents();
-}
+using testsupport::KeyToFocus;
+using testsupport::TapAlt;
 
 void ClickTab(Preferences& d, int index)
 {
