@@ -43,6 +43,7 @@ Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this
             return;
         }
         tripControl_ = nullptr;
+        barTookFrom_ = nullptr;
         LeaveEditedControls(ControlOf(now));
     });
 }

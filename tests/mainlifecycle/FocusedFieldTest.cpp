@@ -561,6 +561,14 @@ TEST_F(FocusedField, RoutesThatAreNoMoveLeaveTheTypingAsItWas)
              QApplication::processEvents();
              ASSERT_TRUE(w.isActiveWindow());
          }},
+        {"Alt, then Alt+F, then Escape twice", false,
+         [](wMain&, platform::Control*) {
+             TapAlt();
+             KeyToFocus(Qt::Key_F, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the File menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             KeyToFocus(Qt::Key_Escape);
+         }},
     };
     const struct {
         const char* box;
