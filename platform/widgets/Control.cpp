@@ -57,15 +57,15 @@ QString Keys::FromEvent(const QKeyEvent& e)
     // Every key a text box would type reaches the filter, whatever is held: on Linux an
     // Alt+letter that no shortcut claims types its letter, and AltGr's characters come
     // with Ctrl+Alt on some systems. Control alone, with or without Shift, types nothing.
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        const QString text = e.text();
-        if (text.isEmpty() || text.at(0).category() != QChar::Other_Format) return {};
-    }
-    return typedCharacter(e.text(), 0);
+    const QString text = e.text();
+    const bool control = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (control && !(text.size() > 0 && text.at(0).category() == QChar::Other_Format)) return {};
+    return typedCharacter(text, 0);
 }
 
-QString Keys::FilterCommitted(const QString& committed, const std::function<bool(const QString& key)>& consumed)
+void Keys::FilterCommitted(QInputMethodEvent& e, const std::function<bool(const QString& key)>& consumed)
 {
+    const QString committed = e.commitString();
     QString kept;
     for (qsizetype i = 0; i < committed.size();) {
         const QString ch = typedCharacter(committed, i);
@@ -73,7 +73,7 @@ QString Keys::FilterCommitted(const QString& committed, const std::function<bool
         if (ch.isEmpty() || !consumed(ch)) kept += whole;
         i += whole.size();
     }
-    return kept;
+    if (kept != committed) e.setCommitString(kept, e.replacementStart(), e.replacementLength());
 }
 
 Control::Control(Window* window, QWidget* widget) : QObject(nullptr), widget_(widget), window_(window)
@@ -245,12 +245,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::InputMethod: {
         // A character composed from several keys reaches the filter as typed keys do.
-        auto* im = static_cast<QInputMethodEvent*>(event);
-        if (!KeyDown || im->commitString().isEmpty()) break;
-        const QString kept = Keys::FilterCommitted(im->commitString(), [this](const QString& key) {
+        if (!KeyDown) break;
+        Keys::FilterCommitted(*static_cast<QInputMethodEvent*>(event), [this](const QString& key) {
             return DeliverResult<bool, const QString&>(KeyDown, false, key);
         });
-        if (kept != im->commitString()) im->setCommitString(kept, im->replacementStart(), im->replacementLength());
         break;
     }
     case QEvent::Hide:

@@ -9,6 +9,7 @@
 
 class QWidget;
 class QKeyEvent;
+class QInputMethodEvent;
 class QLineEdit;
 
 namespace platform {
@@ -31,7 +32,7 @@ constexpr char16_t Delete = 127;   // forward delete
 QString FromEvent(const QKeyEvent& e);
 // Text an input method commits (a dead key and a letter, a compose sequence): each
 // character is offered to the filter as a key of its own; what it consumes is dropped.
-QString FilterCommitted(const QString& committed, const std::function<bool(const QString& key)>& consumed);
+void FilterCommitted(QInputMethodEvent& e, const std::function<bool(const QString& key)>& consumed);
 } // namespace Keys
 
 class Control : public QObject {

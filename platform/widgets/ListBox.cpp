@@ -122,12 +122,10 @@ protected:
                 return true;
         }
         if (e->type() == QEvent::InputMethod && owner_ && owner_->CellKeyDown) {
-            auto* im = static_cast<QInputMethodEvent*>(e);
             const int row = editor->property("listRow").toInt(), column = editor->property("listColumn").toInt();
-            const QString kept = Keys::FilterCommitted(im->commitString(), [this, row, column](const QString& key) {
+            Keys::FilterCommitted(*static_cast<QInputMethodEvent*>(e), [this, row, column](const QString& key) {
                 return DeliverResult<bool, int, int, const QString&>(owner_->CellKeyDown, false, row, column, key);
             });
-            if (kept != im->commitString()) im->setCommitString(kept, im->replacementStart(), im->replacementLength());
         }
         return QStyledItemDelegate::eventFilter(editor, e);
     }

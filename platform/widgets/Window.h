@@ -90,7 +90,8 @@ private:
     void applyContentSize();
     bool shown(const QWidget* w) const;
     QWidget* nextShown(QWidget* from) const;
-    // Sends the keyboard on from a widget that is not shown.
+    // Sends the keyboard on from a widget that is not shown, or that a trip to the
+    // menu bar left: where a plain click would have left it.
     void moveFocusOn(QWidget* from);
     // Once the menu bar has left keyboard mode: when it kept the keyboard because the
     // widget it took it from cannot take it back, the keyboard goes on from there.
