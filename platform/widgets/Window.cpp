@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QMenuBar>
@@ -21,9 +24,62 @@ QPointer<Window>& lastActive()
     static QPointer<Window> w;
     return w;
 }
+
+bool isAlt(const QKeyEvent& k) { return k.key() == Qt::Key_Alt || k.key() == Qt::Key_Meta; }
 } // namespace
 
-Window::Window(QWidget* parent) : QMainWindow(parent), content_(new QWidget(this))
+// Alt pressed while the menu bar holds the keyboard toggles its keyboard mode when it is
+// let go with nothing in between: no other key, no mouse, no change of focus. The bar
+// watches the whole application for that; so does this, to know what the bar decided.
+class AltTapWatch : public QObject {
+public:
+    explicit AltTapWatch(std::function<void()> released) : released_(std::move(released)) {}
+    ~AltTapWatch() override { Stop(); }
+    void Start()
+    {
+        if (!on_) qApp->installEventFilter(this);
+        on_ = true;
+    }
+    void Stop()
+    {
+        if (on_) qApp->removeEventFilter(this);
+        on_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!on_) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (isAlt(*static_cast<QKeyEvent*>(e))) {
+                if (e->type() == QEvent::KeyPress) break;
+                Stop();
+                released_();
+                break;
+            }
+            Stop();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::ActivationChange:
+        case QEvent::Shortcut: Stop(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> released_;
+    bool on_ = false;
+};
+
+Window::Window(QWidget* parent)
+    : QMainWindow(parent), content_(new QWidget(this)), altTap_(std::make_unique<AltTapWatch>([this] { altReleased(); }))
 {
     content_->setObjectName(QStringLiteral("content"));
     setCentralWidget(content_);
@@ -102,9 +158,11 @@ void Window::SetMenuBar(MenuBar* bar)
     menuBar_ = bar;
     if (bar) {
         setMenuBar(bar->CreateWidget(this));
-        // Escape or Alt typed there, or a menu closing (the bar is given the keyboard
-        // back as the last one goes), is where the bar leaves keyboard mode.
+        // The bar's own keys and focus, and its menus closing, start and end its
+        // keyboard mode.
         menuWidget()->installEventFilter(this);
+        for (QAction* title : menuWidget()->actions())
+            if (QMenu* menu = title->menu()) menu->installEventFilter(this);
     }
     if (contentSize_.isValid()) applyContentSize();
 }
@@ -154,10 +212,10 @@ QWidget* Window::nextShown(QWidget* from) const
     return nullptr;
 }
 
-void Window::KeepKeyboardReturn(Control* c)
+void Window::KeepKeyboardReturn(Control* c, QWidget* from)
 {
     tripControl_ = c;
-    tripReturn_ = nextShown(c->Widget());
+    tripReturn_ = nextShown(from ? from : c->Widget());
 }
 
 bool Window::SendsOnFromTrip(const Control* c)
@@ -221,21 +279,74 @@ void Window::closeEvent(QCloseEvent* e)
 
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == menuWidget()) {
-        const QEvent::Type t = event->type();
-        if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::FocusIn)
-            QMetaObject::invokeMethod(this, &Window::checkMenuBarLetGo, Qt::QueuedConnection);
-    }
+    if (QWidget* bar = menuWidget(); bar && watched == bar)
+        watchMenuBar(event);
+    else if (qobject_cast<QMenu*>(watched))
+        watchMenu(event);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::watchMenuBar(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // The bar takes the keyboard for itself only as it enters keyboard mode.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) barKeyboard_ = true;
+        break;
+    case QEvent::FocusOut:
+        // Losing the keyboard ends it, unless a menu of the bar opens or is open.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !QApplication::activePopupWidget())
+            barKeyboard_ = false;
+        return;
+    case QEvent::ShortcutOverride: {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (isAlt(*k) && k->modifiers() == Qt::AltModifier) {
+            barKeyboardAtAlt_ = barKeyboard_;
+            altTap_->Start();
+        }
+        return;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) barKeyboard_ = false;
+        break;
+    case QEvent::KeyRelease: break;
+    default: return;
+    }
+    QMetaObject::invokeMethod(this, &Window::checkMenuBarLetGo, Qt::QueuedConnection);
+}
+
+void Window::altReleased()
+{
+    if (QApplication::focusWidget() == menuWidget()) barKeyboard_ = !barKeyboardAtAlt_;
+}
+
+void Window::watchMenu(QEvent* event)
+{
+    // The bars' menus are shared; only the active window's bar opened one.
+    if (!isActiveWindow()) return;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        menuEscape_ = true;
+    else if (event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &Window::menuClosed, Qt::QueuedConnection);
+}
+
+void Window::menuClosed()
+{
+    // Escape closes a menu back to the bar, still in keyboard mode, and an arrow key
+    // or the mouse moving to another title opens that one's in its place. Any other
+    // close (a command, a click outside, Alt) ends keyboard mode.
+    if (std::exchange(menuEscape_, false) || QApplication::activePopupWidget()) return;
+    barKeyboard_ = false;
+    checkMenuBarLetGo();
 }
 
 void Window::checkMenuBarLetGo()
 {
-    // In keyboard mode the bar shows a title as current or has a menu open; without
-    // either, while it holds the keyboard, Qt found the widget it took it from disabled
-    // or gone and kept it. Letters typed would open menus, and nothing else takes them.
+    // Out of keyboard mode, while it holds the keyboard, the bar found the widget it
+    // took it from disabled or gone and kept it. Letters typed would open menus, and
+    // nothing else takes them.
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
-    if (!bar || QApplication::focusWidget() != bar || bar->activeAction() || QApplication::activePopupWidget()) return;
+    if (!bar || barKeyboard_ || QApplication::focusWidget() != bar || QApplication::activePopupWidget()) return;
     QWidget* from = tripControl_ ? tripControl_->Widget() : barTookFrom_.data();
     if (from && shown(from) && !tripControl_)
         from->setFocus(Qt::MenuBarFocusReason);

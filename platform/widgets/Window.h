@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class AltTapWatch;
 class MenuBar;
 class Timer;
 
@@ -56,7 +57,9 @@ public:
     // A control hidden while the menu bar holds the keyboard it took from there: where
     // the keyboard goes when the menu bar gives it back, worked out now, before another
     // page shows.
-    void KeepKeyboardReturn(Control* c);
+    // The keyboard left from `from` (the control's own widget when null: a list's cell
+    // editor is another).
+    void KeepKeyboardReturn(Control* c, QWidget* from = nullptr);
     // The menu bar hands the keyboard back to c. True when c was hidden or disabled on
     // that trip, shown again by now or not: that trip was a move, so the keyboard goes
     // on, as the focus change completes, to where a plain click would have left it.
@@ -96,6 +99,11 @@ private:
     // Once the menu bar has left keyboard mode: when it kept the keyboard because the
     // widget it took it from cannot take it back, the keyboard goes on from there.
     void checkMenuBarLetGo();
+    // Follows the bar's keyboard mode from the events that start and end it.
+    void watchMenuBar(QEvent* event);
+    void watchMenu(QEvent* event);
+    void menuClosed();
+    void altReleased();
 
     QWidget* content_;
     QSize contentSize_; // invalid until SetContentSize
@@ -111,6 +119,12 @@ private:
     QPointer<QWidget> tripReturn_;
     bool tripBack_ = false;          // the menu bar is handing the keyboard back to tripControl_
     QPointer<QWidget> barTookFrom_;  // the widget the menu bar last took the keyboard from
+    // The bar is in keyboard mode. Qt does not say; what the bar shows does not tell
+    // either (the mouse over its empty end takes the highlight off every title).
+    bool barKeyboard_ = false;
+    bool barKeyboardAtAlt_ = false;
+    bool menuEscape_ = false;        // Escape in a menu: it closes back to the bar in keyboard mode
+    std::unique_ptr<AltTapWatch> altTap_; // watches the application while Alt is down in the bar
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
@@ -901,4 +902,58 @@ TEST_F(FocusedField, LettersTypedWithAltMeetTheKeyFilter)
     KeyToFocus(Qt::Key_Escape);
     EXPECT_EQ(LineOf(box)->text(), "1");
     EXPECT_TRUE(box->HasFocus());
+}
+
+// The menu bar keeps the keyboard while it is in keyboard mode, wherever the mouse is: the
+// mouse resting on the bar's empty end takes the highlight off the titles, and the arrows,
+// a menu's letter and a digit typed then never reach the field. The box, the window and
+// the saved file end as after the same keys with the mouse left alone.
+TEST_F(FocusedField, TheMenuBarKeepsTheKeyboardWhileInKeyboardModeWhereverTheMouseIs)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* other;
+    } boxes[] = {{"efLateralLength", "12", "efLateralsPerCell"}, {"efProjectName1", "Lake", "efProjectName2"}};
+    const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_E};
+    auto run = [&](const char* boxName, const char* typed, const char* otherName, Qt::Key key, bool mouse) {
+        wMain& w = OpenActive();
+        platform::Control* box = w.Find(boxName);
+        Reveal(box);
+        SelectAllAndType(box, typed);
+        TapAlt();
+        QWidget* bar = w.menuWidget();
+        EXPECT_TRUE(bar->hasFocus());
+        if (mouse) {
+            // Through the window, as the pointer moves: from the page onto the bar's empty end.
+            QTest::mouseMove(w.windowHandle(), w.rect().center());
+            QTest::mouseMove(w.windowHandle(), bar->mapTo(&w, QPoint(bar->width() - 4, bar->height() / 2)));
+            QApplication::processEvents();
+            EXPECT_EQ(static_cast<QMenuBar*>(bar)->activeAction(), nullptr) << "no title is highlighted";
+        }
+        KeyToFocus(key);
+        KeyToFocus(Qt::Key_7);
+        QWidget* f = QApplication::focusWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_TRUE(f == bar || popup) << "the keyboard went to " << ClassOf(f);
+        const QString text = LineOf(box)->text();
+        while (QApplication::activePopupWidget()) KeyToFocus(Qt::Key_Escape);
+        ClickInto(w.Find(otherName));
+        const QString shown = TextOf(box);
+        Command("Save")(w);
+        const QByteArray file = Contents(projects.filePath("saved.kvkp"));
+        QFile::remove(projects.filePath("saved.kvkp"));
+        window.reset();
+        return std::tuple{text.toStdString(), shown.toStdString(), file.toStdString()};
+    };
+    for (const auto& b : boxes)
+        for (Qt::Key key : keys) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(b.box, QKeySequence(key).toString()).toStdString());
+            const auto [typed, shown, file] = run(b.box, b.typed, b.other, key, false);
+            EXPECT_EQ(typed, b.typed);
+            const auto [typedOver, shownOver, fileOver] = run(b.box, b.typed, b.other, key, true);
+            EXPECT_EQ(typedOver, typed);
+            EXPECT_EQ(shownOver, shown);
+            EXPECT_TRUE(fileOver == file) << "the saved files differ";
+        }
 }
