@@ -73,7 +73,12 @@ void Keys::FilterCommitted(QInputMethodEvent& e, const std::function<bool(const 
         if (ch.isEmpty() || !consumed(ch)) kept += whole;
         i += whole.size();
     }
-    if (kept != committed) e.setCommitString(kept, e.replacementStart(), e.replacementLength());
+    // Refused whole, the commit replaces nothing: the input method's range would go with
+    // nothing in its place.
+    if (kept.isEmpty() && !committed.isEmpty())
+        e.setCommitString(QString());
+    else if (kept != committed)
+        e.setCommitString(kept, e.replacementStart(), e.replacementLength());
 }
 
 Control::Control(Window* window, QWidget* widget) : QObject(nullptr), widget_(widget), window_(window)

@@ -102,6 +102,32 @@ TEST(KeysAndFocus, ComposedTextMeetsTheKeyFilter)
     EXPECT_EQ(offered.mid(0, 4), (QStringList{"4", QStringLiteral("\u00e9"), QStringLiteral("\U0001F600"), "5"}));
 }
 
+// An input method's commit may replace text before the caret (a correction of what it
+// typed). A commit the filter refuses whole replaces nothing; one it keeps in part
+// replaces the range the input method asked for.
+TEST(KeysAndFocus, ACommitTheFilterRefusesWholeReplacesNothing)
+{
+    const struct {
+        const char16_t* commit;
+        const char* text;
+    } cases[] = {{u"x", "123"}, {u"4", "124"}, {u"x4y", "124"}, {u"", "12"}};
+    WidgetWindow w;
+    auto* ef = w.add<EditField>(60, 90, 80, 19, false);
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    ef->KeyDown = [](const QString& key) { return !(key.at(0) >= '0' && key.at(0) <= '9'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.commit).toStdString());
+        ef->SetText(QStringLiteral("123"));
+        ef->SetFocus();
+        static_cast<QLineEdit*>(ef->Widget())->end(false);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(c.commit), -1, 1); // replaces the "3"
+        QApplication::sendEvent(ef->Widget(), &commit);
+        EXPECT_EQ(ef->Text(), c.text);
+    }
+}
+
 TEST(KeysAndFocus, ConsumedKeysNeverReachTheField)
 {
     WidgetWindow w;
