@@ -202,31 +202,38 @@ bool Control::focusGoesToOwnPopup() const
     return false;
 }
 
+void KeptCaret::Keep(const QLineEdit* line)
+{
+    if (!line) return;
+    text_ = line->text();
+    caret_ = line->cursorPosition();
+    selStart_ = line->selectionStart();
+    selLength_ = int(line->selectedText().size());
+}
+
+void KeptCaret::Restore(QLineEdit* line) const
+{
+    if (!line || line->text() != text_) return;
+    if (selLength_ == 0)
+        line->setCursorPosition(caret_);
+    else if (caret_ == selStart_)
+        line->setSelection(selStart_ + selLength_, -selLength_);
+    else
+        line->setSelection(selStart_, selLength_);
+}
+
 void Control::keepCaret()
 {
     // A trip that goes on (a popup opening from the menu bar) keeps what was kept first.
     if (away_) return;
     away_ = true;
-    QLineEdit* line = typingLine();
-    if (!line) return;
-    awayText_ = line->text();
-    awayCaret_ = line->cursorPosition();
-    awaySelStart_ = line->selectionStart();
-    awaySelLength_ = int(line->selectedText().size());
+    awayCaret_.Keep(typingLine());
 }
 
 void Control::restoreCaret()
 {
     away_ = false;
-    QLineEdit* line = typingLine();
-    // A command chosen on the way changed the text: what it shows now stands.
-    if (!line || line->text() != awayText_) return;
-    if (awaySelLength_ == 0)
-        line->setCursorPosition(awayCaret_);
-    else if (awayCaret_ == awaySelStart_)
-        line->setSelection(awaySelStart_ + awaySelLength_, -awaySelLength_);
-    else
-        line->setSelection(awaySelStart_, awaySelLength_);
+    awayCaret_.Restore(typingLine());
 }
 
 bool Control::Shown() const

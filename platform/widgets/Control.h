@@ -35,6 +35,22 @@ QString FromEvent(const QKeyEvent& e);
 void FilterCommitted(QInputMethodEvent& e, const std::function<bool(const QString& key)>& consumed);
 } // namespace Keys
 
+// The text, caret and selection of a line the keyboard leaves on a trip that is no move
+// (the menu bar, a box's own list): Qt clears the selection as the focus goes.
+class KeptCaret {
+public:
+    void Keep(const QLineEdit* line);
+    // Puts them back, unless a command chosen on the way changed the text: what it
+    // shows now stands.
+    void Restore(QLineEdit* line) const;
+
+private:
+    QString text_;
+    int caret_ = 0;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
 class Control : public QObject {
     Q_OBJECT
 public:
@@ -142,10 +158,7 @@ private:
     // keyboard, the box's own list): on its return the caret and selection are put back,
     // which Qt clears as the focus goes.
     bool away_ = false;
-    QString awayText_;
-    int awayCaret_ = 0;
-    int awaySelStart_ = 0;
-    int awaySelLength_ = 0;
+    KeptCaret awayCaret_;
 };
 
 } // namespace platform

@@ -1,6 +1,11 @@
 #include "platform/widgets/ListBox.h"
 
 #include "platform/widgets/Events.h"
+#include "platform/widgets/Window.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenuBar>
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -13,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace platform {
 
@@ -121,6 +128,22 @@ protected:
                                                               editor->property("listColumn").toInt(), key))
                 return true;
         }
+        if (owner_) {
+            QWidget* w = static_cast<QWidget*>(editor);
+            switch (e->type()) {
+            case QEvent::FocusOut:
+                // The delegate would hand the text over and close the editor: Alt is no move.
+                if (static_cast<QFocusEvent*>(e)->reason() == Qt::MenuBarFocusReason) {
+                    owner_->editorLeftForMenuBar(w);
+                    return false;
+                }
+                break;
+            case QEvent::FocusIn: owner_->editorFocusIn(w, static_cast<QFocusEvent*>(e)->reason()); break;
+            case QEvent::Hide:
+            case QEvent::EnabledChange: owner_->editorHiddenOrDisabled(w); break;
+            default: break;
+            }
+        }
         if (e->type() == QEvent::InputMethod && owner_ && owner_->CellKeyDown) {
             const int row = editor->property("listRow").toInt(), column = editor->property("listColumn").toInt();
             Keys::FilterCommitted(*static_cast<QInputMethodEvent*>(e), [this, row, column](const QString& key) {
@@ -187,6 +210,12 @@ ListBox::ListBox(Window* w) : Control(w, new ListView(this)), tree_(static_cast<
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int c) { onItemChanged(it, c); });
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (codeDepth_ == 0) Deliver(Change);
+    });
+    // The keyboard arriving anywhere but the editor kept open for a trip to the menu bar
+    // (or the bar itself) is a move: the typed text is handed over as a plain click would.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!editorAway_ || !now || now == editor_ || qobject_cast<QMenuBar*>(now)) return;
+        CommitEdit();
     });
 }
 
@@ -404,12 +433,36 @@ void ListBox::editorOpened(QWidget* editor, const QModelIndex& index)
     editorIndex_ = index;
 }
 
+void ListBox::editorLeftForMenuBar(QWidget* editor)
+{
+    if (editor != editor_ || editorAway_) return;
+    editorAway_ = true;
+    editorCaret_.Keep(qobject_cast<QLineEdit*>(editor));
+}
+
+void ListBox::editorFocusIn(QWidget* editor, Qt::FocusReason reason)
+{
+    if (editor != editor_ || !std::exchange(editorAway_, false)) return;
+    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason)
+        editorCaret_.Restore(qobject_cast<QLineEdit*>(editor));
+}
+
+void ListBox::editorHiddenOrDisabled(QWidget* editor)
+{
+    if (editor != editor_ || !editorAway_ || (editor->isVisibleTo(editor->window()) && editor->isEnabled())) return;
+    // Where the keyboard goes as the bar gives it back: where it would have gone had the
+    // editor held it as it hid.
+    if (window_) window_->KeepKeyboardReturn(this, editor);
+    CommitEdit();
+}
+
 // The view forgets a closed editor at once but deletes it later: only the editor the
 // view still holds for its cell is open.
 void ListBox::CommitEdit()
 {
     QPointer<QWidget> editor = editor_;
     editor_ = nullptr;
+    editorAway_ = false;
     if (!editor || !editorIndex_.isValid() || tree_->indexWidget(editorIndex_) != editor) return;
     QAbstractItemDelegate* delegate = tree_->itemDelegate();
     emit delegate->commitData(editor);

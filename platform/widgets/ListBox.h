@@ -109,6 +109,12 @@ public:
     int rowOf(QTreeWidgetItem* it) const;
     void raiseCellTextChange(int row, int column);
     void editorOpened(QWidget* editor, const QModelIndex& index);
+    // The cell editor on a trip to the menu bar: it stays open with its typing, which
+    // goes on when the keyboard comes back. Hidden meanwhile, or with the keyboard
+    // arriving anywhere else, the trip was a move: the typed text is handed over.
+    void editorLeftForMenuBar(QWidget* editor);
+    void editorFocusIn(QWidget* editor, Qt::FocusReason reason);
+    void editorHiddenOrDisabled(QWidget* editor);
     int sortColumn_ = -1;
     int editDepth_ = 0;
 
@@ -136,6 +142,8 @@ private:
     mutable bool rowsKnown_ = false;
     QPointer<QWidget> editor_;          // the cell editor last opened, while it is open
     QPersistentModelIndex editorIndex_; // and the cell it edits
+    bool editorAway_ = false;           // the editor is open with the keyboard on the menu bar
+    KeptCaret editorCaret_;
 };
 
 } // namespace platform

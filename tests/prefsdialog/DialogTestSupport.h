@@ -2,6 +2,7 @@
 // A preferences dialog opened on files of the test's own: a preferences file and a
 // tank catalogue written as the program writes them, and the program's records
 // read from that file as the main window reads it.
+#include "mainwindow/MenuBars.h"
 #include "prefs/PrefDefaults.h"
 #include "prefs/PrefsFile.h"
 #include "prefs/PrefsIdentity.h"
@@ -185,9 +186,11 @@ protected:
         DialogTest::TearDown();
     }
 
-    std::unique_ptr<Preferences> OpenPipesTab()
+    // With the dialog's menu bar when asked, as the main window's command opens it.
+    std::unique_ptr<Preferences> OpenPipesTab(bool menuBar = false)
     {
         auto d = Open();
+        if (menuBar) d->SetMenuBar(&MB_Prefs());
         d->show();
         d->activateWindow();
         d->TabPanel1->SetValue(4);

@@ -2,6 +2,7 @@
 // cells' key filter, and the keyboard comes back from the menu bar to where a plain
 // click would have left it.
 #include "DialogTestSupport.h"
+#include "mainwindow/MenuBars.h"
 #include "mainwindow/wMain.h"
 #include "support/Keyboard.h"
 
@@ -23,6 +24,16 @@ void ClickTab(Preferences& d, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QApplication::processEvents();
     ASSERT_EQ(d.TabPanel1->Value(), index);
+}
+
+// What holds the keyboard: a control by name, else the widget's class, else "none".
+std::string Holder(Preferences& d)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return "none";
+    if (f == d.menuWidget()) return "the menu bar";
+    if (platform::Control* c = d.ControlOf(f); c && f == c->Widget()) return c->Name.toStdString();
+    return f->metaObject()->className();
 }
 } // namespace
 
@@ -105,5 +116,97 @@ TEST_F(DialogTest, EscapeAfterTheButtonWasDisabledOnTheTripLeavesTheKeyboardWher
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         d->pbCancel->Push();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+// The Pipes tab with the dialog's menu bar, a new coefficient added, and its value cell
+// opened and typed into: the cell's editor still holds the keyboard.
+void TypeIntoNewCoeff(Preferences& d, Qt::Key key)
+{
+    Mouse::Click(d.bbPipeCoeffAdd);
+    QLineEdit* e = Mouse::Edit(d.lbPipeCoeff, 8, 1);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    KeyToFocus(key);
+    ASSERT_EQ(QApplication::focusWidget(), e);
+}
+} // namespace
+
+// A trip to the menu bar that is no move leaves a cell's typing as it was, as it does a
+// field's: Alt and Escape, or Alt+E and Escape twice, then 5 and Return give 15, as the
+// same keys without the trip do.
+TEST_F(PipesTabTest, ACellKeepsItsTypingThroughATripThatIsNoMove)
+{
+    using Trip = std::function<void(Preferences&)>;
+    const struct {
+        const char* name;
+        Trip trip;
+    } routes[] = {
+        {"no trip", [](Preferences&) {}},
+        {"Alt, Escape",
+         [](Preferences& d) {
+             TapAlt();
+             ASSERT_TRUE(d.menuWidget()->hasFocus());
+             KeyToFocus(Qt::Key_Escape);
+         }},
+        {"Alt+E, Escape, Escape",
+         [](Preferences& d) {
+             KeyToFocus(Qt::Key_E, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Edit menu opens";
+             KeyToFocus(Qt::Key_Escape);
+             ASSERT_TRUE(d.menuWidget()->hasFocus());
+             KeyToFocus(Qt::Key_Escape);
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.name);
+        WriteFiles(false);
+        auto d = OpenPipesTab(true);
+        TypeIntoNewCoeff(*d, Qt::Key_1);
+        r.trip(*d);
+        EXPECT_EQ(Holder(*d), "QExpandingLineEdit") << "the keyboard is back in the cell";
+        KeyToFocus(Qt::Key_5);
+        KeyToFocus(Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(d->lbPipeCoeff->Cell(8, 1), "15");
+    }
+}
+
+// Another tab shown on a trip to the menu bar is a move: the cell's typed value is taken
+// as the same clicks without Alt take it, and the keyboard ends where they leave it.
+TEST_F(PipesTabTest, ACellLeftOnATripThatShowedAnotherTabEndsAsThePlainClicksDo)
+{
+    using Step = std::function<void(Preferences&)>;
+    const Step none = [](Preferences&) {};
+    const struct {
+        const char* name;
+        Step start, end;
+    } routes[] = {
+        {"no trip", none, none},
+        {"Alt before, Escape after", [](Preferences&) { TapAlt(); }, [](Preferences&) { KeyToFocus(Qt::Key_Escape); }},
+        {"Alt before, Alt after", [](Preferences&) { TapAlt(); }, [](Preferences&) { TapAlt(); }},
+    };
+    std::string plainCell, plainHolder;
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.name);
+        WriteFiles(false);
+        auto d = OpenPipesTab(true);
+        TypeIntoNewCoeff(*d, Qt::Key_1);
+        r.start(*d);
+        ClickTab(*d, 5);
+        ClickTab(*d, 4);
+        r.end(*d);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        const std::string cell = d->lbPipeCoeff->Cell(8, 1).toStdString(), holder = Holder(*d);
+        EXPECT_NE(holder, "none");
+        EXPECT_NE(holder, "the menu bar");
+        if (plainCell.empty()) {
+            plainCell = cell, plainHolder = holder;
+            EXPECT_EQ(cell, "1");
+        } else {
+            EXPECT_EQ(cell, plainCell);
+            EXPECT_EQ(holder, plainHolder);
+        }
     }
 }
