@@ -98,6 +98,11 @@ protected:
         return w;
     }
 
+    // Leaves the box by a click into another, saves and closes the window: the box's text
+    // as typed, as shown once left, and the saved file.
+    std::tuple<std::string, std::string, std::string> LeaveAndSave(wMain& w, platform::Control* box, const QString& typed,
+                                                                   const char* other);
+
     printing::ScopedScriptedPrintDialogs print;
 };
 
@@ -283,6 +288,18 @@ void ClickInto(platform::Control* box)
     QTest::mouseClick(LineOf(box), Qt::LeftButton, {}, QPoint(4, 6));
 }
 } // namespace
+
+std::tuple<std::string, std::string, std::string> FocusedField::LeaveAndSave(wMain& w, platform::Control* box,
+                                                                            const QString& typed, const char* other)
+{
+    ClickInto(w.Find(other));
+    const QString shown = TextOf(box);
+    Command("Save")(w);
+    const QByteArray file = Contents(projects.filePath("saved.kvkp"));
+    QFile::remove(projects.filePath("saved.kvkp"));
+    window.reset();
+    return {typed.toStdString(), shown.toStdString(), file.toStdString()};
+}
 
 // Whatever way the user changes a box's text, and whatever way the user moves on (a
 // command with the cursor still in it, a click into another field, or that click
@@ -874,14 +891,7 @@ TEST_F(FocusedField, LettersTypedWithAltMeetTheKeyFilter)
         for (Qt::Key k : {Qt::Key_P, Qt::Key_X, Qt::Key_C}) Key(box, k, mods);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         QTest::keyClicks(LineOf(box), "2");
-        const QString typed = LineOf(box)->text();
-        ClickInto(w.Find(otherName));
-        const QString shown = TextOf(box);
-        Command("Save")(w);
-        const QByteArray file = Contents(projects.filePath("saved.kvkp"));
-        QFile::remove(projects.filePath("saved.kvkp"));
-        window.reset();
-        return std::tuple{typed.toStdString(), shown.toStdString(), file.toStdString()};
+        return LeaveAndSave(w, box, LineOf(box)->text(), otherName);
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.box);
@@ -938,13 +948,7 @@ TEST_F(FocusedField, TheMenuBarKeepsTheKeyboardWhileInKeyboardModeWhereverTheMou
         EXPECT_TRUE(f == bar || popup) << "the keyboard went to " << ClassOf(f);
         const QString text = LineOf(box)->text();
         while (QApplication::activePopupWidget()) KeyToFocus(Qt::Key_Escape);
-        ClickInto(w.Find(otherName));
-        const QString shown = TextOf(box);
-        Command("Save")(w);
-        const QByteArray file = Contents(projects.filePath("saved.kvkp"));
-        QFile::remove(projects.filePath("saved.kvkp"));
-        window.reset();
-        return std::tuple{text.toStdString(), shown.toStdString(), file.toStdString()};
+        return LeaveAndSave(w, box, text, otherName);
     };
     for (const auto& b : boxes)
         for (Qt::Key key : keys) {
