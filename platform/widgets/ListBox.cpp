@@ -4,14 +4,13 @@
 #include "platform/widgets/Window.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QMenuBar>
-
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -462,7 +461,9 @@ void ListBox::CommitEdit()
 {
     QPointer<QWidget> editor = editor_;
     editor_ = nullptr;
-    editorAway_ = false;
+    // Closed on a trip to the menu bar, the editor cannot take the keyboard back: the list
+    // does, as the view would have taken it from the editor.
+    if (std::exchange(editorAway_, false) && window_) window_->KeyboardReturnMoves(editor, tree_);
     if (!editor || !editorIndex_.isValid() || tree_->indexWidget(editorIndex_) != editor) return;
     QAbstractItemDelegate* delegate = tree_->itemDelegate();
     emit delegate->commitData(editor);

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyleHints>
 
 #include <utility>
 
@@ -216,6 +216,11 @@ void Window::KeepKeyboardReturn(Control* c, QWidget* from)
 {
     tripControl_ = c;
     tripReturn_ = nextShown(from ? from : c->Widget());
+}
+
+void Window::KeyboardReturnMoves(const QWidget* from, QWidget* to)
+{
+    if (from && barTookFrom_ == from) barTookFrom_ = to;
 }
 
 bool Window::SendsOnFromTrip(const Control* c)

@@ -56,10 +56,13 @@ public:
     void LeaveEditedControls(const Control* except = nullptr);
     // A control hidden while the menu bar holds the keyboard it took from there: where
     // the keyboard goes when the menu bar gives it back, worked out now, before another
-    // page shows.
-    // The keyboard left from `from` (the control's own widget when null: a list's cell
-    // editor is another).
+    // page shows. `from` is where the keyboard was in it, when not its own widget (a
+    // list's cell editor).
     void KeepKeyboardReturn(Control* c, QWidget* from = nullptr);
+    // A widget the menu bar took the keyboard from is closing on the trip (a list's
+    // cell editor handing its text over): the keyboard goes back to `to` instead, as
+    // it would had it been there when the widget closed.
+    void KeyboardReturnMoves(const QWidget* from, QWidget* to);
     // The menu bar hands the keyboard back to c. True when c was hidden or disabled on
     // that trip, shown again by now or not: that trip was a move, so the keyboard goes
     // on, as the focus change completes, to where a plain click would have left it.

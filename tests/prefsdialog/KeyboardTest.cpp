@@ -210,3 +210,32 @@ TEST_F(PipesTabTest, ACellLeftOnATripThatShowedAnotherTabEndsAsThePlainClicksDo)
         }
     }
 }
+
+// A button of the tab clicked on a trip to the menu bar takes the cell's typing first, as
+// a plain click does; Escape then gives the keyboard to the list, where that click leaves
+// it, never to nothing.
+TEST_F(PipesTabTest, AButtonClickedOnATripTakesTheCellAndTheKeyboardEndsWhereAPlainClickLeavesIt)
+{
+    const struct {
+        const char* name;
+        platform::BevelButton* Preferences::*button;
+    } buttons[] = {{"+", &Preferences::bbPipeCoeffAdd}, {"-", &Preferences::bbPipeCoeffDel}};
+    for (const auto& b : buttons) {
+        std::string plain;
+        for (int alt = 0; alt < 2; ++alt) {
+            SCOPED_TRACE(testing::Message() << b.name << (alt ? ", Alt before, Escape after" : ""));
+            WriteFiles(false);
+            auto d = OpenPipesTab(true);
+            TypeIntoNewCoeff(*d, Qt::Key_1);
+            if (alt) TapAlt();
+            Mouse::Click((*d).*b.button);
+            if (alt) KeyToFocus(Qt::Key_Escape);
+            const std::string seen = (Rows(d->lbPipeCoeff, 1).join(' ') + " | " + Current(*d)).toStdString() + " | " + Holder(*d);
+            if (!alt)
+                plain = seen;
+            else
+                EXPECT_EQ(seen, plain);
+        }
+        EXPECT_NE(plain.find("lbPipeCoeff"), std::string::npos) << plain;
+    }
+}
